@@ -17,13 +17,21 @@ std::mutex g_lock;
 std::string g_helpFile;
 constexpr char kContentsPage[] = "index.html";
 
-std::string DefaultHelpFile()
+// This program's file; empty when the system does not say.
+std::filesystem::path ProgramFile()
 {
     char path[4096];
     const DWORD n = GetModuleFileName(nullptr, path, sizeof path);
     if (n == 0 || n >= sizeof path)
+        return {};
+    return std::filesystem::path(path);
+}
+
+std::string DefaultHelpFile()
+{
+    const std::filesystem::path program = ProgramFile();
+    if (program.empty())
         return "velk.chm";
-    std::filesystem::path program(path);
     return (program.parent_path() / (program.stem().string() + ".chm")).string();
 }
 
@@ -77,6 +85,18 @@ std::string GetApplicationHelpFile()
 std::string ApplicationHelpContents()
 {
     return (std::filesystem::path(GetApplicationHelpFile()) / kContentsPage).string();
+}
+
+std::string HelpPlace(const std::string& path)
+{
+    const std::filesystem::path program = ProgramFile();
+    if (program.empty())
+        return path;
+    const std::filesystem::path file = std::filesystem::path(path).lexically_normal();
+    const std::filesystem::path relative = file.lexically_relative(program.parent_path().lexically_normal());
+    if (relative.empty() || *relative.begin() == "..")
+        return path;
+    return relative.string() + " beside the program";
 }
 
 bool ShowApplicationHelp(DWORD context, UINT command)

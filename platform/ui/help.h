@@ -35,6 +35,9 @@ void SetApplicationHelpFile(const std::string& path);
 std::string GetApplicationHelpFile();
 // The page of the application's help that its contents, index and search open.
 std::string ApplicationHelpContents();
+// A help path as the user is told it: relative to the program's folder, "velk.chm/index.html beside
+// the program", when it lies in that folder; as it is otherwise.
+std::string HelpPlace(const std::string& path);
 // The application's help at a context id (the class library's WinHelp of the application).
 bool ShowApplicationHelp(DWORD context, UINT command = HH_HELP_CONTEXT);
 

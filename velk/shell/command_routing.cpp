@@ -179,6 +179,13 @@ BOOL CMainFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* ha
     auto* const ui = static_cast<CCmdUI*>(extra);
     // The class library's title updates would otherwise replace the title the terminal set.
     RefreshVelk_TitleText();
+    // A row that opens a submenu offers what its rows offer: open as soon as one of them is enabled,
+    // not only when its first one is.
+    if (ui->m_pSubMenu != nullptr)
+    {
+        ui->Enable(IsAnyRowEnabled(*ui->m_pSubMenu));
+        return TRUE;
+    }
     int index = 0;
     UINT nameId = 0;
     if (IsIDB_Operation(id, index))
@@ -332,17 +339,44 @@ std::vector<int> CMainFrame::MenuOperationCommands(CMenu& popup) const
     std::vector<int> commands;
     for (int i = 0; i < static_cast<int>(popup.GetMenuItemCount()); ++i)
     {
-        UINT id = popup.GetMenuItemID(i);
+        const UINT id = popup.GetMenuItemID(i);
         if (id == 0xFFFFFFFFu)
         {
-            CMenu* const members = popup.GetSubMenu(i);
-            id = members != nullptr ? members->GetMenuItemID(0) : 0;
+            if (CMenu* const members = popup.GetSubMenu(i))
+            {
+                const std::vector<int> rows = MenuOperationCommands(*members);
+                commands.insert(commands.end(), rows.begin(), rows.end());
+            }
+            continue;
         }
         UINT nameId = 0;
-        if (id != 0 && id != 0xFFFFFFFFu && IsMainMenuOperation(id, nameId))
+        if (id != 0 && IsMainMenuOperation(id, nameId))
             commands.push_back(static_cast<int>(id));
     }
     return commands;
+}
+
+bool CMainFrame::IsAnyRowEnabled(CMenu& popup)
+{
+    for (int i = 0; i < static_cast<int>(popup.GetMenuItemCount()); ++i)
+    {
+        const UINT id = popup.GetMenuItemID(i);
+        if (id == 0xFFFFFFFFu)
+        {
+            CMenu* const members = popup.GetSubMenu(i);
+            if (members != nullptr && IsAnyRowEnabled(*members))
+                return true;
+            continue;
+        }
+        if (id == 0)
+            continue;
+        // The row's state as its own query gives it, asked without a menu to set.
+        CCmdUI row;
+        row.m_nID = id;
+        if (OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &row, nullptr) && row.m_bEnableChanged && row.m_bEnabled)
+            return true;
+    }
+    return false;
 }
 
 void CMainFrame::AnswerMenuEnableQueries(CMenu& popup)

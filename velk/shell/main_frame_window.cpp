@@ -268,18 +268,27 @@ void CMainFrame::OnWindowMinimizeAll()
     COperationManager::MinimizeAllViews();
 }
 
-void CMainFrame::OnHelpContents()
+bool CMainFrame::IsHelpInstalled()
 {
-    // Without its pages the help would open nothing at all: the user is told what is missing.
+    // Without its pages the help would open nothing at all: the user is told once what is missing.
     const std::string contents = velk::ui::ApplicationHelpContents();
     std::error_code ignored;
-    if (!std::filesystem::is_regular_file(contents, ignored))
+    if (std::filesystem::is_regular_file(contents, ignored))
+        return true;
+    if (!m_helpMissingTold)
     {
-        DisplayUserInfo(("Help can not be viewed.\r\n (The help text " + contents + " is missing.)").c_str(),
-                        MB_ICONINFORMATION);
-        return;
+        m_helpMissingTold = true;
+        DisplayUserInfo(
+            ("Help is not installed.\r\n (The help text " + velk::ui::HelpPlace(contents) + " is missing.)")
+                .c_str(),
+            MB_ICONINFORMATION);
     }
-    if (AfxGetApp() != nullptr)
+    return false;
+}
+
+void CMainFrame::OnHelpContents()
+{
+    if (IsHelpInstalled() && AfxGetApp() != nullptr)
         AfxGetApp()->HtmlHelp(0, 0x0000);
 }
 
@@ -288,7 +297,7 @@ void CMainFrame::OnHelpSearch()
     // The older help file "velk.hlp", beside the compiled one, becomes the application's help file.
     const std::filesystem::path current(velk::ui::GetApplicationHelpFile());
     velk::ui::SetApplicationHelpFile((current.parent_path() / "velk.hlp").string());
-    if (AfxGetApp() != nullptr)
+    if (IsHelpInstalled() && AfxGetApp() != nullptr)
         AfxGetApp()->WinHelp(0, HELP_FINDER);
 }
 

@@ -76,8 +76,10 @@ public:
     // The entry's menu-text id.
     bool IsMainMenuOperation(UINT commandId, UINT& nameId) const;
     // The operations' command ids of a popup's rows, in row order; a row that opens a submenu stands
-    // for its first row.
+    // for its rows.
     std::vector<int> MenuOperationCommands(velk::ui::CMenu& popup) const;
+    // Whether some row of the popup (or of a submenu in it) is enabled, as each row's query says.
+    bool IsAnyRowEnabled(velk::ui::CMenu& popup);
     bool IsOperation(UINT commandId, int& index) const;
     bool IsSingleObjectOperation(UINT commandId) const;
     static bool IsToolbarSwitch(UINT commandId) { return commandId == AFX_IDW_TOOLBAR; }
@@ -119,6 +121,9 @@ protected:
     void OnWindowMinimizeAll();
     void OnHelpContents();
     void OnHelpSearch();
+    // Whether the application's help has its contents page; the first time it has not, the user is
+    // told so.
+    bool IsHelpInstalled();
     // The Tools menu (tools_commands.cpp): Options of a local and of a remote terminal, Wizards.
     void OnOptions();
     void OnRemoteOptions();
@@ -141,6 +146,8 @@ private:
     CViewManager* m_pViewManager = nullptr;
     int m_nActiveView = 0;
     int m_nPreviousView = -1;
+    // The help's absence has been told in this run.
+    bool m_helpMissingTold = false;
     BYTE m_bBusy = 0;
     velk::ui::CMenu* m_pContextMenu = nullptr;
     int m_nWidth = 0;
@@ -156,7 +163,7 @@ private:
     // Runs a main-menu command that is no single-object operation on an object the user picks.
     void RunOnSelectedObjects(UINT commandId, UINT nameId);
     void ComputeMenuOffset();
-    // The main-menu commands of the popup's rows (a popup row: its first row's), asked of the operation
+    // The main-menu commands of the popup's rows (a popup row: its rows'), asked of the operation
     // manager at once for one update cycle; none outside a cycle.
     void AnswerMenuEnableQueries(velk::ui::CMenu& popup);
     bool IsMainMenuCommandEnabled(UINT commandId) const;

@@ -7,6 +7,7 @@
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
 #include "velk/objects/units/radio_objects.h"
+#include "velk/operation/operation_support.h"
 #include "velk/shell/object_list_sort.h"
 #include "velk/shell/object_path_check.h"
 #include "velk/shell/size_tracker.h"
@@ -32,18 +33,6 @@ constexpr char kDefaultViewWidth[] = "380";
 bool Contains(const CString& text, const char* part)
 {
     return text.Find(part) >= 0;
-}
-
-CabinetType CabinetZeroType()
-{
-    CApp* app = CObjectManager::GetApp();
-    return app != nullptr ? app->GetCabinetType(0, CString()) : ctNone;
-}
-
-StructRev CurrentStructRev()
-{
-    CApp* app = CObjectManager::GetApp();
-    return app != nullptr ? app->GetStructRev() : StructRev(0);
 }
 
 // A CPRI cable between RUS units is left out when its unit n runs a radio group's function 157.
@@ -145,7 +134,7 @@ void CObject_View::BuildTree()
     if (m_pObjectManager != nullptr)
     {
         // The micro stations are no objects of their own on the Hodu model.
-        m_pObjectManager->GetAllMisc_Objects(m_miscObjects, CabinetZeroType() == 41);
+        m_pObjectManager->GetAllMisc_Objects(m_miscObjects, MainCabinetType() == 41);
         m_pObjectManager->GetActiveRU_Objects(m_activeObjects);
         m_pObjectManager->GetPassiveRU_Objects(m_passiveObjects);
     }
@@ -250,7 +239,7 @@ void CObject_View::ShowItem(HTREEITEM item)
 bool CObject_View::AppendRows(const ObjectList& objects)
 {
     VELK_TRACE_FUNCTION("CObject_View::AppendRows()");
-    const StructRev revision = CurrentStructRev();
+    const StructRev revision = StructRev(MainStructRevision());
     const bool numberedRadioGroups = revision >= oms_kolm_struct_rev_35_0;
     for (int i = 0; i < objects.GetSize(); ++i)
     {
@@ -301,7 +290,7 @@ CString CObject_View::RowName(CBaseObject* object, StructRev revision)
 
 CString CObject_View::PresentText(CBaseObject* object) const
 {
-    const CabinetType cabinet = CabinetZeroType();
+    const CabinetType cabinet = MainCabinetType();
     bool present = object->IsExpected();
     if (cabinet == 17 && object->GetVelk_ObjectType() == votPSU)
         present = true;

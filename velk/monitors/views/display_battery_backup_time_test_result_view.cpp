@@ -87,7 +87,7 @@ void CDisplayBatteryBackupTimeTestResultView::UpdateView()
         VELK_ERROR_RETURN();
     SetText(ResultText(read.result, record));
     if (read.result == srCancel)
-        CancelAndDisconnect();
+        CancelAndDisconnect(read);
     VELK_RETURN();
 }
 

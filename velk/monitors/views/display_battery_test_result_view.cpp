@@ -130,7 +130,7 @@ void CDisplayBatteryTestResultView::UpdateView()
     // The message and the disconnect come once the progress dialog has gone; the text built so far
     // stays.
     if (cancelled)
-        CancelAndDisconnect();
+        CancelAndDisconnect(reads);
     SetText(text);
     VELK_RETURN();
 }

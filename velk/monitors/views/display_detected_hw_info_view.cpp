@@ -354,7 +354,7 @@ void CDisplayDetectedHW_InfoView::UpdateView()
     }
     CString text;
     if (read.result == srCancel)
-        CancelAndDisconnect();
+        CancelAndDisconnect(read);
     else
         text = BuildReport(*m_object, Detected{read.result, units, rusHardware, alarmPorts});
     SetText(text);

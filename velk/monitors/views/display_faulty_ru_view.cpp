@@ -36,7 +36,7 @@ int CDisplayFaultyRU_View::SetObject(CBaseObject* object)
         break;
     case srCancel:
         // The view keeps its searching text.
-        CancelAndDisconnect();
+        CancelAndDisconnect(search);
         break;
     case srUndefined:
         // The station object's answer when no unit is faulty.

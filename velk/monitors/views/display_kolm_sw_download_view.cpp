@@ -89,7 +89,7 @@ int CDisplayKolm_SW_DownloadView::SetObject(CBaseObject* object)
         VELK_ERROR_RETURN(int(start.result));
     // A failure has reached the view already as a report of the station object.
     if (start.result == srCancel)
-        ::CancelAndDisconnect(IDS_CANCELLED_DISCONNECT, m_object);
+        CancelAndDisconnect(start, m_object);
     VELK_RETURN(int(start.result));
 }
 

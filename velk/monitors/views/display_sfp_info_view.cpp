@@ -84,6 +84,6 @@ int CDisplaySfpInfoView::SetObject(CBaseObject* object)
     // A cancelled read shows what was read before it, then takes the links down.
     UpdateStatus(this, text);
     if (read.result == srCancel)
-        CancelAndDisconnect();
+        CancelAndDisconnect(read);
     VELK_RETURN(0);
 }

@@ -103,7 +103,7 @@ void CDisplaySW_InformationView::SetObject(CBaseObject* object, int objectKind)
         UpdateSW_Information(this, &text);
         break;
     case srCancel:
-        CancelAndDisconnect();
+        CancelAndDisconnect(read);
         break;
     default:
         DisplayUserInfo("An error occured while recieving SW information", MB_ICONEXCLAMATION);

@@ -147,6 +147,7 @@ CRuledDisplayView::LongCall CRuledDisplayView::RunUnderProgress(CProgressDialog*
     {
         WaitHold hold(*this, dialog, report);
         outcome.result = call();
+        outcome.cancelPressed = dialog != nullptr && dialog->GetResponse() != 0;
         outcome.storedError = !facade::NoErrorPending();
     }
     if (outcome.storedError)
@@ -154,9 +155,14 @@ CRuledDisplayView::LongCall CRuledDisplayView::RunUnderProgress(CProgressDialog*
     VELK_RETURN(outcome);
 }
 
-void CRuledDisplayView::CancelAndDisconnect()
+void CRuledDisplayView::CancelAndDisconnect(const LongCall& wait, CBaseObject* object)
 {
-    ::CancelAndDisconnect(velk::resources::IDS_CANCELLED_DISCONNECT, m_pObject);
+    if (!wait.cancelPressed)
+    {
+        VELK_TRACE_MSG(BuildString("%s: the link ended the wait", m_rule.viewClass));
+        return;
+    }
+    ::CancelAndDisconnect(velk::resources::IDS_CANCELLED_DISCONNECT, object);
 }
 
 int CRuledDisplayView::PollProgress(CProgressDialog* dialog)
@@ -206,7 +212,7 @@ int CMonitorDisplayView::EndStatusStart(const LongCall& start, CBaseObject* disc
     if (start.result == srError)
         DisplayUserInfo(unavailable, MB_ICONINFORMATION);
     else if (start.result == srCancel)
-        ::CancelAndDisconnect(velk::resources::IDS_CANCELLED_DISCONNECT, disconnect);
+        CancelAndDisconnect(start, disconnect);
     VELK_RETURN(int(start.result));
 }
 

@@ -35,8 +35,9 @@ public:
     // How a wait on the station ended.
     struct LongCall
     {
-        bool refused = false;     // another progress dialog was up: nothing ran
-        bool storedError = false; // the call left an error pending: the caller ends at once
+        bool refused = false;       // another progress dialog was up: nothing ran
+        bool storedError = false;   // the call left an error pending: the caller ends at once
+        bool cancelPressed = false; // the progress dialog answered Cancel while the call ran
         ServiceResult result = srOK;
     };
 
@@ -49,8 +50,11 @@ protected:
     // `call` under the class's progress dialog (`dialog`, polled through `report`).
     LongCall RunUnderProgress(CProgressDialog*& dialog, ObjectProgressFunc report,
                               const std::function<ServiceResult()>& call);
-    // After a cancelled wait: the message, both links of the bound object down, everything refreshed.
-    void CancelAndDisconnect();
+    // After a wait that ended cancelled (`wait`): when the user pressed Cancel, the message, both links of
+    // `object` down, everything refreshed. A wait the dropped link ended has been told by the link
+    // already, which is down: nothing more is said or done.
+    void CancelAndDisconnect(const LongCall& wait, CBaseObject* object);
+    void CancelAndDisconnect(const LongCall& wait) { CancelAndDisconnect(wait, m_pObject); }
     // The Cancel flag of the class's dialog; with none the assertion, and the call goes on.
     static int PollProgress(CProgressDialog* dialog);
 

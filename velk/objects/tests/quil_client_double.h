@@ -39,9 +39,11 @@ struct QuilClientDouble : IQuil_Client
     // The units the Quil link was asked to reset, as "unit,instance".
     std::vector<std::string> resets;
     std::map<std::string, std::vector<std::string>> offered;
-    // Monitor lists answer `listResult`, the first `listResultTimes` of them when that is not negative.
+    // Monitor lists answer `listResult`, the first `listResultTimes` of them when that is not negative;
+    // a hook runs inside every scripted list.
     ServiceResult listResult = srOK;
     int listResultTimes = -1;
+    std::function<void()> insideList;
     ServiceResult startResult = srOK;
     // Starts of these names answer the given result instead; a hook runs inside every start.
     std::map<std::string, ServiceResult> startResults;
@@ -211,6 +213,8 @@ struct QuilClientDouble : IQuil_Client
                         group.GetString() + ")");
         for (const std::string& name : offered[group.GetString()])
             list.Add(name.c_str());
+        if (insideList)
+            insideList();
         if (listResultTimes == 0)
             return srOK;
         if (listResultTimes > 0)

@@ -192,17 +192,8 @@ bool COpenIDB_Operation::Open()
         if (dialog == nullptr)
             VELK_ERROR_RETURN(false);
     }
-    if (g_visualMode == 1)
-    {
-        if (dialog->DoModal() != IDOK)
-            VELK_RETURN(false);
-        const int state = m_pIDB_Obj->GetVelk_State();
-        if ((state == oms_kolm_velk_state_local || state == oms_kolm_velk_state_connected_local_IDB ||
-             state == oms_kolm_velk_state_connected) &&
-            DisplayUserInfo(OperationText(IDS_OVERWRITE_VELK_IDB).GetString(),
-                            MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
-            VELK_RETURN(false);
-    }
+    if (g_visualMode == 1 && dialog->DoModal() != IDOK)
+        VELK_RETURN(false);
     m_progressDialog = StatusBarProgress();
     const CString path = g_visualMode != 0 ? dialog->GetPathName() : m_fileName;
     if (!textAllowed)
@@ -219,6 +210,18 @@ bool COpenIDB_Operation::Open()
     CString info;
     ServiceResult r = fileCheck.GetInfo(info, path);
     (void)facade::NoErrorPending();
+    // The IDB held is put at stake only for a file that can take its place: the file is checked
+    // before the user is asked.
+    const int state = m_pIDB_Obj->GetVelk_State();
+    if (r == srOK && g_visualMode == 1 &&
+        (state == oms_kolm_velk_state_local || state == oms_kolm_velk_state_connected_local_IDB ||
+         state == oms_kolm_velk_state_connected) &&
+        DisplayUserInfo(OperationText(IDS_OVERWRITE_VELK_IDB).GetString(),
+                        MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    {
+        CloseProgress(m_progressDialog);
+        VELK_RETURN(false);
+    }
     if (r == srOK)
     {
         CBaseObject::SetProgressFunc(nullptr);

@@ -221,15 +221,38 @@ TEST_F(OpenSaveTest, OpenOffersItsFiltersAndTellsEveryOutcome)
     }
 }
 
-TEST_F(OpenSaveTest, OpenOverALoadedIdbAsksAfterTheDialog)
+// Over a loaded IDB the chosen file is checked first: only a file that can take the IDB's place
+// brings the question, and No keeps the IDB as it was.
+TEST_F(OpenSaveTest, OpenOverALoadedIdbChecksTheFileBeforeItAsks)
 {
     ASSERT_EQ(Idb()->Open(nullptr, Path("sound.dbb").c_str(), 0, false, true, nullptr), srOK);
-    dialog.path = Path("sound.dbb");
-    AnswerBoxes({IDNO});
-    COpenIDB_Operation::Operate(Idb());
-    EXPECT_EQ(dialog.made.size(), 1u);
-    EXPECT_EQ(boxes, std::vector<std::string>{"Do you really want to overwrite the IDB data in the Velk ?"});
-    EXPECT_EQ(journal.Count("rebuild"), 1) << "the managers are refreshed all the same";
+    std::filesystem::copy_file(Path("sound.dbb"), Path("other.dbb"));
+    struct Row
+    {
+        const char* name;
+        const char* file;
+        std::string box;
+    };
+    const Row rows[] = {
+        {"an IDB file", "other.dbb", "Do you really want to overwrite the IDB data in the Velk ?"},
+        {"a missing file", "none.dbb", StringText(46240)},
+        {"a text file outside production mode", "sound.dbt", StringText(46241)},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        dialog.made.clear();
+        dialog.path = Path(row.file);
+        boxes.clear();
+        AnswerBoxes({IDNO});
+        COpenIDB_Operation::Operate(Idb());
+        velk::ui::ClearScripts();
+        EXPECT_EQ(dialog.made.size(), 1u);
+        EXPECT_EQ(boxes, std::vector<std::string>{row.box});
+        EXPECT_EQ(Idb()->GetVelk_State(), 2);
+        EXPECT_EQ(Idb()->GetFilename(), Path("sound.dbb").c_str());
+    }
+    EXPECT_EQ(journal.Count("rebuild"), 3) << "the managers are refreshed all the same";
 
     // Cancel in the dialog: nothing asked.
     boxes.clear();

@@ -45,6 +45,7 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -508,6 +509,16 @@ protected:
     velk::CVirtualClock m_clock;
     velk::IClock* m_realClock = nullptr;
 };
+
+// The simulator's arguments as scripts/run passes them (the try-it station), one a line.
+inline std::vector<std::string> StationArguments()
+{
+    std::ifstream in(STATION_SIM_ARGUMENTS);
+    std::vector<std::string> arguments;
+    for (std::string line; std::getline(in, line);)
+        arguments.push_back(line);
+    return arguments;
+}
 
 // The built simulator as a program of its own, so that a test ends it as the system ends a program.
 class SimulatorProcess

@@ -341,16 +341,22 @@ TEST_F(Routing, TheHelpPopupsContentsOpensTheCompiledHelpAndTheSearchMakesVelkHl
     EXPECT_EQ(opened, (std::vector<std::string>{"velk.chm/index.html", "velk.hlp/index.html",
                                                 "velk.hlp/index.html"}));
 
-    // No help text: the user is told which file is missing, and nothing is opened.
-    velk::ui::SetApplicationHelpFile((folder / "gone.chm").string());
+    // No help beside the program: the user is told once that it is not installed, the place named
+    // from the program's folder, and nothing is opened by Contents or Search.
+    velk::ui::SetApplicationHelpFile(std::string());
+    const std::string program = std::filesystem::path(velk::ui::GetApplicationHelpFile()).stem().string();
     std::vector<std::string> boxes;
-    velk::ui::NoteMessageBoxes(boxes, 1);
+    velk::ui::NoteMessageBoxes(boxes, 3);
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(57667, 0), 0);
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(57667, 0), 0);
+    frame->SendMessage(WM_COMMAND, MAKEWPARAM(44024, 0), 0);
     velk::ui::ClearScripts();
-    EXPECT_EQ(boxes,
-              std::vector<std::string>{"Help can not be viewed.\r\n (The help text " +
-                                       (folder / "gone.chm" / "index.html").string() + " is missing.)"});
+    EXPECT_EQ(boxes, std::vector<std::string>{"Help is not installed.\r\n (The help text " + program +
+                                              ".chm/index.html beside the program is missing.)"});
     EXPECT_EQ(opened.size(), 3u);
+    // A help file elsewhere is named by its whole path.
+    const std::string elsewhere = (folder / "gone.chm" / "index.html").string();
+    EXPECT_EQ(velk::ui::HelpPlace(elsewhere), elsewhere);
     velk::ui::SetApplicationHelpFile(std::string());
     velk::ui::SetLaunchRecorder(nullptr);
 }

@@ -19,7 +19,6 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <sstream>
 
 namespace
@@ -30,16 +29,7 @@ using shell_test::kConnect;
 using shell_test::kDisconnect;
 using shell_test::SimulatorProcess;
 using shell_test::SimulatorProgramTest;
-
-// The simulator's arguments as scripts/run passes them, one a line.
-std::vector<std::string> StationArguments()
-{
-    std::ifstream in(STATION_SIM_ARGUMENTS);
-    std::vector<std::string> arguments;
-    for (std::string line; std::getline(in, line);)
-        arguments.push_back(line);
-    return arguments;
-}
+using shell_test::StationArguments;
 
 // Check IDB from the main menu with the station object picked: its view, or null.
 CCompareHW_AndIDB_View* CheckIdb(CMainFrame* frame, CKolm_Obj* kolm)

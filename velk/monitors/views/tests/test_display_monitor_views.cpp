@@ -129,6 +129,7 @@ TEST_F(MonitorViewsTest, AStatusViewThatStartsNothingGoesUnseen)
     StatusProbe probe;
     Offer(probe, {"OPER"});
     quil.listResult = srCancel;
+    quil.insideList = &PressProgressCancel;
     AnswerBoxes({});
     frame.titles.clear();
     frame.states.clear();

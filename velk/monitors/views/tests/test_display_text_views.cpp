@@ -224,6 +224,8 @@ TEST_F(TextViewsTest, SfpInformationPortByPort)
             if (answer != row.answers.end())
             {
                 state = "busy";
+                if (answer->second == srCancel)
+                    PressProgressCancel();
                 return answer->second;
             }
             information.Format("%c1\n%c2", 'a' + port, 'a' + port);

@@ -243,7 +243,7 @@ TEST_F(DisplayViewEngineTest, CancelTellsTheUserTakesBothLinksDownAndRefreshesEv
 {
     AnswerBoxes({});
     quil.quilState = dstConnected;
-    HookSearch(nullptr, srCancel);
+    HookSearch(&PressProgressCancel, srCancel);
     CDisplayFaultyRU_Operation::Operate(Station());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "Operation cancelled.\r\nThe Velk will be disconnected.");

@@ -1,6 +1,6 @@
 // The display views against the station simulator over TCP/IP, the real Quil client on link 1: one
-// faulty unit, none, a unit that does not answer; the SFP text port by port; the link dropped while
-// the station is searched; the software read once; the report of the simulator's detected units, RUS
+// faulty unit, none, a unit that does not answer; the SFP text port by port; a search ended by the
+// dropped link or by Cancel; the software read once; the report of the simulator's detected units, RUS
 // hardware and alarm ports.
 #include "station_views_fixture.h"
 
@@ -19,6 +19,7 @@
 #include "test_support/golden.h"
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -84,24 +85,53 @@ TEST_F(StationViewsTest, FaultyUnitsAsTheStationReportsThem)
     }
 }
 
-TEST_F(StationViewsTest, TheLinkDroppedDuringASearchEndsItWithItsMessage)
+// The search ends cancelled either way; only the user's Cancel is answered with the cancel message and
+// the disconnect, a dropped link having told its own message once.
+struct SearchEnd
 {
+    const char* what;
+    QuilReply reply; // to the search's monitor request
+    bool pressCancel;
+    std::vector<std::string> boxes;
+};
+const SearchEnd kSearchEnds[] = {
+    {"TheStationDropsTheLink", QuilReply{{}, 0, true}, false, {"The Velk has been disconnected"}},
+    {"TheUserPressesCancel",
+     QuilReply{{}, 0, false},
+     true,
+     {"Operation cancelled.\r\nThe Velk will be disconnected."}},
+};
+void PrintTo(const SearchEnd& end, std::ostream* out)
+{
+    *out << end.what;
+}
+
+class SearchEndTest : public StationViewsTest, public testing::WithParamInterface<SearchEnd>
+{
+};
+
+TEST_P(SearchEndTest, IsToldOnceAndLeavesBothLinksDown)
+{
+    const SearchEnd& row = GetParam();
     station.Quil().NewDialect().SetMonitor("TRX0:", "TRU0", "OK");
-    // The station drops the link instead of the unit's answer; the Quil client takes that for a Cancel.
-    station.Quil().Script("TRX0:PLS>MONITOR ENABLE", QuilReply{{}, 0, true}, 1);
+    station.Quil().Script("TRX0:PLS>MONITOR ENABLE", row.reply, 1);
     AnswerBoxes({});
+    const UINT_PTR timer = row.pressCancel ? SetTimer(nullptr, 0, 300, &operation_test::PressCancel) : 0;
     CDisplayFaultyRU_Operation::Operate(CKolm_Obj::Get());
+    if (timer != 0)
+        KillTimer(nullptr, timer);
     Pump();
     auto* const view = Newest<CDisplayFaultyRU_View>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(TextOf(view), "Searching for faulty RUs ...");
-    ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes.front(), "The Velk has been disconnected");
-    EXPECT_EQ(boxes.back(), "Operation cancelled.\r\nThe Velk will be disconnected.");
+    EXPECT_EQ(boxes, row.boxes);
     ExpectNothingHeld();
     EXPECT_FALSE(Connected());
     EXPECT_EQ(QuilClientAdapter().GetQuil_State(), dstDisconnected);
 }
+
+INSTANTIATE_TEST_SUITE_P(StationViews, SearchEndTest, testing::ValuesIn(kSearchEnds),
+                         [](const testing::TestParamInfo<SearchEnd>& info) { return info.param.what; });
 
 TEST_F(StationViewsTest, SfpInformationPortByPort)
 {

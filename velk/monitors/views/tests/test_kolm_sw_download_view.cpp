@@ -162,6 +162,7 @@ TEST_F(SwDownloadViewTest, AStationWithoutTheMonitorSaysSoAndACancelDisconnects)
 
     quil.startResult = srOK;
     quil.listResult = srCancel;
+    quil.insideList = &PressProgressCancel;
     AnswerBoxes({});
     frame.titles.clear();
     ASSERT_NE(Open(), nullptr);

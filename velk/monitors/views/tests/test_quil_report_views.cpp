@@ -141,6 +141,7 @@ TEST_F(QuilReportViewsTest, EveryStartEndsItsBusyStateAndTellsWhatTheResultMeans
             quil.offered.clear();
             quil.startResults.clear();
             quil.listResult = srOK;
+            quil.insideList = nullptr;
             quil.insideStart = nullptr;
             quil.calls.clear();
             quil.quilState = dstConnected;
@@ -151,7 +152,10 @@ TEST_F(QuilReportViewsTest, EveryStartEndsItsBusyStateAndTellsWhatTheResultMeans
             if (start == Start::kTimeout)
                 quil.startResults[row.monitor] = srTimeout;
             if (start == Start::kCancelled)
+            {
                 quil.listResult = srCancel;
+                quil.insideList = &PressProgressCancel;
+            }
             std::optional<int> busyInside;
             if (start == Start::kReportInside)
                 quil.insideStart = [&]

@@ -10,6 +10,7 @@
 #include "velk/objects/station/station_objects.h"
 #include "velk/operation/display/display_frame_window.h"
 #include "velk/operation/display/display_operation.h"
+#include "velk/operation/progress_dialog.h"
 #include "velk/resources/velk_resources.h"
 
 #include "platform/ui/help.h"
@@ -45,6 +46,13 @@ protected:
         OperationTest::TearDown();
     }
     static CKolm_Obj* Station() { return CKolm_Obj::Get(); }
+    // The user's Cancel in the progress dialog of the wait that runs, from inside the station's
+    // answer: what makes a wait that ends cancelled the user's and not the link's.
+    static void PressProgressCancel()
+    {
+        if (CProgressDialog* const dialog = CProgressDialog::GetProgressDialog())
+            dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    }
     // The newest open view, when it is of that class.
     template <class View> static View* Newest()
     {
