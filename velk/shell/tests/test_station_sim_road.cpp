@@ -1,7 +1,7 @@
 // The station that `scripts/run --station-sim` serves, as a technician first meets it: the built
 // simulator started with the arguments the build wrote for it (the IDB the configuration database
-// created and the capabilities of the station's series), then Connect, Read IDB, Check IDB and
-// Install sent by id as the toolbar sends them.
+// created and the capabilities of the station's series), then Connect, Read IDB, the Radio page, Check
+// IDB and Install sent by id as the toolbar and the View menu send them.
 #include "program_fixture.h"
 
 #include "velk/objects/station/station_objects.h"
@@ -41,6 +41,16 @@ TEST_F(SimulatorProgramTest, TheTryItStationReadsChecksAsSupportedAndInstallComp
     CMainFrame* const frame = StartProgram();
     ASSERT_NE(frame, nullptr);
     ASSERT_NO_FATAL_FAILURE(ConnectAndRead(frame, station.Port()));
+
+    // The Radio page from the View menu: the radio units drawn with their cables, nothing told.
+    NoteBoxes(4);
+    auto* const radio =
+        dynamic_cast<CHW_CablePageView*>(shell_test::ShowRadioPage(*frame, *frame->GetViewManager()));
+    ASSERT_NE(radio, nullptr);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_NE(shell_test::CableTable(*radio), "");
+    EXPECT_EQ(DataFile("velk.err"), "");
+    boxes.clear();
 
     // Check IDB from the main menu with the station object picked.
     CKolm_Obj* const kolm = CKolm_Obj::Get();
