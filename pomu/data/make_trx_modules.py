@@ -81,7 +81,7 @@ The argument tests:
             product number up ("UNDEFINED") where the cable-definition table has rows of that cable,
             module and cabinet (or "*"), else one with a number of its own.
   D, Cp     the same, and in Bira and Feso by len 1 or 3 and not: two definitions a cabinet, for the
-            cabinet cables and CAB_CAB_HLIO.
+            cabinet cables (and CAB_CAB_HLIO in D).
   C         pos 1 and cab Bemi, Bira or Feso: CAB_HLIN and CAB_HLOUT (definitions by cabinet).
   Cp, PCp   mode 2 (the R-GSM sector) for the 900 modules: letter "N" instead of "G" or "J" and the
             CDU "CDUC+9DR" instead of "CDU_C+9D".
