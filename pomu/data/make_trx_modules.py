@@ -47,8 +47,8 @@ the plain lists, CONNECTIONLIST_8 (PV: every module but the single-TRU ones).
   PC | 20 | J | 2 | 1-5 | TRU | 18-36 | TRU: CDU | no
   D | 11 | G | 6 12 | 1-5 | TRU | 50-102 | TRU: CU DU FU | no
   PD | 10 | J | 6 | 1-5 | TRU | 49-97 | TRU: CU DU FU | no
-  Cp | 30 | G N | 2 4 6 | 1-5 | TRU | 21-56 | TRU: CDU | no
-  PCp | 20 | J N | 2 | 1-5 | TRU | 20-40 | TRU: CDU | no
+  Cp | 30 | G N | 2 4 6 | 1-5 | TRU | 19-56 | TRU: CDU | no
+  PCp | 20 | J N | 2 | 1-5 | TRU | 19-40 | TRU: CDU | no
   M | 30 (14) | J F P | 2 4 6 | 1-3 | TRU | 10-39 | TRU: CDU RXU TXU | no
   F | 68 | Z | 4 6 8 12 | 1-5 | TRX | 27-69 | TRX: CDU | yes
   G | 858 | Z | 1-12 | 1-5 | TRX | 12-98 | TRX: CDU | yes
@@ -63,7 +63,7 @@ the plain lists, CONNECTIONLIST_8 (PV: every module but the single-TRU ones).
   MA | 968 | Z | 1-12 | 1-3 | TRX | 7-52 | - | yes
   MC | 38 | Z | 2 4 6 | 1-5 | TRX | 8-28 | - | no
   MF | 512 | Z | 2-12 | 1-3 | TRX | 7-56 | - | yes
-  MG | 160 | Z | 1-4 | 1-3 | MCTR | 14-44 | - | yes
+  MG | 160 | Z | 1-4 | 1-3 | MCTR | 12-44 | - | yes
 The 28 multi-instance entries (MULTI): A18_8.4 (2 x A18_4.2, "E"), A9d_4.4 (2 x A9d_2.2, "N"); M9d,
 M18d, M19d "_4.4" and "_6.6" with "/1" and (M19d) "/2" (2 or 3 x the "_2.2" of the same suffix; "J",
 "P" for M9d_4.4/1 and M9d_6.6/1); N8dh, N9dh, N18dh, N19dh "_4.8" and "_6.12" (2 or 3 x "_2.4"); N8h
@@ -81,7 +81,7 @@ The argument tests:
             product number up ("UNDEFINED") where the cable-definition table has rows of that cable,
             module and cabinet (or "*"), else one with a number of its own.
   D, Cp     the same, and in Bira and Feso by len 1 or 3 and not: two definitions a cabinet, for the
-            cabinet cables and CAB_CAB_HLIO.
+            cabinet cables (and CAB_CAB_HLIO in D).
   C         pos 1 and cab Bemi, Bira or Feso: CAB_HLIN and CAB_HLOUT (definitions by cabinet).
   Cp, PCp   mode 2 (the R-GSM sector) for the 900 modules: letter "N" instead of "G" or "J" and the
             CDU "CDUC+9DR" instead of "CDU_C+9D".
@@ -121,8 +121,8 @@ them from the name; n = TRXs, a = antennas, the numbers of the name):
 - PC: two TRUs on one C CDU, its antenna, a second receive antenna on HLin, the HLOUT_HLIN to the
   other cabinet's CDU ("1" for the suffixes 1 and 3), DPX_RXIN in PC9d; letter "J".
 - Cp, PCp: two TRUs combined per C+ CDU, CDU k on antenna k; an antenna more than CDUs goes to the
-  first CDU's RXin_B; else branch B over the CDU bus (HLOUT_HLIN, HLin, HLoutA) from the next CDU;
-  CAB_CAB_HLIO; power measurement cables a TRU (a CDU with three CDUs). The expansion 2.1/2 holds a
+  first CDU's RXin_B; else branch B over the CDU bus (HLOUT_HLIN, HLin, HLoutA) from the next CDU, an
+  HLOUT_HLIN into each CDU the bus reaches; power measurement cables a TRU (a CDU with three CDUs). The expansion 2.1/2 holds a
   second TRU in state 3. PCp: one CDU of two TRUs with an extra receive antenna.
 - D: pairs of TRUs on a CU (CU_TX_TX, FU_CU_PFWD, FU_CU_PREFL a TRU, which look their numbers up), a
   group of three CUs on an FU (duplex FU: antenna TX/RX; receive branch A through the FU's duplexer
@@ -156,9 +156,10 @@ them from the name; n = TRXs, a = antennas, the numbers of the name):
   receive cables a TRX in F and a dTRU elsewhere, PFWD and PREF a dTRU (a CDU in F and K); F and K also
   CX "A0" and "A1" on the receive branches. Cabinet cables under the Buxe test (not in J).
 - L: the TRXs of a Gilu pair on its hybrid combiner unit HC "A0" (HCU_TRU_TX a TRX), the two MCPAs
-  "A0", "A1" of the extension cabinet (CDU_HCU_TX, MCPA_CDU_TX, CDU_MCPA_TX), its CDU "A0" on two duplex
-  antennas; received over SPLITTER "A0" (SPLITTER_TRU_RXA/RXB a dTRU, CDU_SPLITTER_RXA/RXB); PFWD,
-  PREF an MCPA and CDU_CDU_PFWD, CDU_CDU_PREF.
+  "A0", "A1" of the extension cabinet (CDU_HCU_TX into the CDU, CDU_MCPA_TX out to the MCPA and
+  MCPA_CDU_TX back), its CDU "A0" on two duplex antennas; received over SPLITTER "A0"
+  (SPLITTER_TRU_RXA/RXB a dTRU, CDU_SPLITTER_RXA/RXB); PFWD, PREF from an MCPA over CDU_CDU_PFWD,
+  CDU_CDU_PREF and the CDU to the TRX.
 - MA, MF, MC: radio units of two TRXs without a CDU, each with its HCOMB (the real one for "h", else
   the dummy) and RXD; TX of a TRX on its own antenna where there are as many antennas as TRXs, else on
   its unit's; receive A and B on its unit's antennas; SPLITTER with SPLITTER_DRU_RXA and
@@ -166,7 +167,8 @@ them from the name; n = TRXs, a = antennas, the numbers of the name):
   and HCU_TRU_TX for "H", TMA_CM "A0" and ALNAs for "t" (MA: list 1, MF: list 0 of CONNECTIONLIST_8);
   MC: five ways, 4 and 5 through the combiner where it has one.
 - MG: MCTRs (n), radio units RE, one, two (suffixes 21, 51, 52) or four (41) MCTRs each, an RXD each,
-  TMA_CM "A0", per antenna a feeder and receive cables RUS_RUS_RXA/RXB; the argument tests above.
+  TMA_CM "A0", per antenna a feeder, the receive cables RUS_RUS_RXA/RXB the ways run over; the
+  argument tests above.
 - Definitions (pick): where a name has several, the family's number in FAMILY_ORDER chooses one,
   the same for all its modules; CDUs by family and band (cdu_def); TRX by family: DTRU (F, G, J, K,
   PV), DRU (MF, by TRX count), RUG (MA; L; MD), BSU (MC), RRU (N: RU type 4, T: 5); RXD and HCOMB
@@ -893,11 +895,12 @@ def build_cp(m):
         u.add(rx_cab, k, cabinet_cable_defs(rx_cab, n, length_test))
     if extra_rx:
         u.add("CAB_RXB", 0, cabinet_cable_defs("CAB_RXB", n, length_test))
-    u.add("CAB_CAB_HLIO", 0, cabinet_cable_defs("CAB_CAB_HLIO", n, length_test))
-    for k in range(cdus):
+    owner = [min(t // 2, cdus - 1) for t in range(trus)]
+    # The CDU bus: an HLOUT_HLIN cable into each CDU that a TRU's branch B reaches.
+    bus = sorted({(k + 1) % cdus for k in owner if cdus > 1 and not (extra_rx and k == 0)})
+    for k in bus:
         u.add("HLOUT_HLIN", k, lookup_cable("HLOUT_HLIN", n))
     # The power measurement cables: one a TRU, in the configurations of three CDUs one a CDU.
-    owner = [min(t // 2, cdus - 1) for t in range(trus)]
     meas = [owner[t] if cdus == 3 else t for t in range(trus)]
     for t in range(trus):
         for cable in ("CDU_TRU_TX", "CDU_TRU_RXA", "CDU_TRU_RXB"):
@@ -1742,14 +1745,17 @@ def build_l(m):
     for t in range(n.trx):
         i = t % 2  # the MCPA and antenna side of the TRX
         w = m.way("TRX", t)
+        # Out of the combiner into the CDU, over to the MCPA and back into the CDU to the antenna.
         w.start(1)
-        for unit in (("HCU_TRU_TX", t), ("HC", "A0"), ("CDU_HCU_TX", i), ("MCPA", "A%d" % i), ("MCPA_CDU_TX", i),
-                     ("CDU", "A0"), (("FEED_TXA_RXA", "FEED_TXB_RXB")[i], 0)):
+        for unit in (("HCU_TRU_TX", t), ("HC", "A0"), ("CDU_HCU_TX", i), ("CDU", "A0"), ("CDU_MCPA_TX", i),
+                     ("MCPA", "A%d" % i), ("MCPA_CDU_TX", i), ("CDU", "A0"),
+                     (("FEED_TXA_RXA", "FEED_TXB_RXB")[i], 0)):
             w.through(*unit)
         if tma:
             w.through("ALNA_" + "AB"[i], 0)
         w.through("ANTENNA", i)
         w.ports("HC", "A0", "TXin%d" % (t + 1), "TXio%d" % (i + 1))
+        w.ports("CDU", "A0", "HCin%d" % (i + 1), "TXio%d" % (i + 3))
         w.ports("CDU", "A0", "TXin%d" % (i + 1), "TX/RX_ANT%d" % (i + 1))
         for number, side in ((2, 0), (3, 1)):
             w.start(number)
@@ -1762,8 +1768,12 @@ def build_l(m):
             w.through("ANTENNA", side)
             w.ports("SPLITTER", "A0", "RXin%d" % (side + 1), "RXout%d" % (t + 1))
             w.ports("CDU", "A0", "TX/RX_ANT%d" % (side + 1), "RXout%d" % (2 * i + side + 1))
-        for number, cable, p in ((4, "CDU_TRU_PFWD", "Pfwd%d"), (5, "CDU_TRU_PREF", "Prefl%d")):
+        # The measurement ways from the MCPA over the CDU to the TRX.
+        for number, between, cable, p in ((4, "CDU_CDU_PFWD", "CDU_TRU_PFWD", "Pfwd%d"),
+                                          (5, "CDU_CDU_PREF", "CDU_TRU_PREF", "Prefl%d")):
             w.start(number)
+            w.through("MCPA", "A%d" % i)
+            w.through(between, 0)
             w.through("CDU", "A0")
             w.through(cable, i)
             w.ports("CDU", "A0", p % (i + 1))
@@ -1936,10 +1946,12 @@ def build_mg(m):
     if tma:
         u.add("ALNA_A", 0, pick("ALNA_A", salt))
         u.add("ALNA_B", 0, pick("ALNA_B", salt))
-    # The receive branches of each antenna to the radio units.
-    for a in range(n.antennas):
-        u.add("RUS_RUS_RXA", a, pick("RUS_RUS_RXA", salt))
-        u.add("RUS_RUS_RXB", a, pick("RUS_RUS_RXB", salt))
+    # The receive cables the radio units' ways run over: branch A of radio unit r on antenna 2r, branch
+    # B on the antenna after it, each cable numbered by its antenna.
+    receive = sorted({(number, (2 * r + number - 2) % n.antennas) for r in range(res) for number in (2, 3)})
+    for number, a in receive:
+        name = ("RUS_RUS_RXA", "RUS_RUS_RXB")[number - 2]
+        u.add(name, a, pick(name, salt))
     u.emit(m.builder)
     m.builder.list8()
 

@@ -100,8 +100,8 @@ inline const Family kFamilies[] = {
     {"PC", 20, "J", {2}, 5, {"TRU"}, 18, 36, "TRU", {"CDU"}, 'n', kFeso},
     {"D", 11, "G", {6, 12}, 5, {"TRU"}, 50, 102, "TRU", {"CU", "DU", "FU"}, 'n', kFeso},
     {"PD", 10, "J", {6}, 5, {"TRU"}, 49, 97, "TRU", {"CU", "DU", "FU"}, 'n', kFeso},
-    {"Cp", 30, "GN", {2, 4, 6}, 5, {"TRU"}, 21, 56, "TRU", {"CDU"}, 'n', kFeso},
-    {"PCp", 20, "JN", {2}, 5, {"TRU"}, 20, 40, "TRU", {"CDU"}, 'n', kFeso},
+    {"Cp", 30, "GN", {2, 4, 6}, 5, {"TRU"}, 19, 56, "TRU", {"CDU"}, 'n', kFeso},
+    {"PCp", 20, "JN", {2}, 5, {"TRU"}, 19, 40, "TRU", {"CDU"}, 'n', kFeso},
     {"M",
      30,
      "JFP",
@@ -149,7 +149,7 @@ inline const Family kFamilies[] = {
     {"MA", 968, "Z", Range(1, 12), 3, {"TRX"}, 7, 52, nullptr, {}, 'y', {"Gexo", {"Gexo"}}},
     {"MC", 38, "Z", {2, 4, 6}, 5, {"TRX"}, 8, 28, nullptr, {}, 'n', {"Doka/1", {"Doka/1"}}},
     {"MF", 512, "Z", Range(2, 12), 3, {"TRX"}, 7, 56, nullptr, {}, 'y', {"Jiru/1", {"Jiru/1"}}},
-    {"MG", 160, "Z", Range(1, 4), 3, {"MCTR"}, 14, 44, nullptr, {}, 'y', {"Jiru", {"Jiru"}}},
+    {"MG", 160, "Z", Range(1, 4), 3, {"MCTR"}, 12, 44, nullptr, {}, 'y', {"Jiru", {"Jiru"}}},
 };
 
 inline const char* const kPrefixes[] = {"PCp", "Cp", "PC", "PD", "PV", "XY", "MA", "MB",

@@ -160,6 +160,17 @@ ServiceResult CApp::GetMCTR_ReMCPARelation(Kolm_MCTR_ReMCPARelation& relation)
 ServiceResult CApp::GetMFRing(MFRing& ring)
 {
     VELK_TRACE_FUNCTION("CApp::GetMFRing()");
+    // The ring lies in the radio equipment controller's record: an IDB without one (a station whose
+    // main unit is of another kind) has no ring, which the station library would refuse to read.
+    const bool held =
+        IsExpected(ftREC, 0, CString()) || (facade::NoErrorPending() && IsPrepared(ftREC, 0, CString()));
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN(srError);
+    if (!held)
+    {
+        ring.number = 0;
+        VELK_RETURN(srOK);
+    }
     const OMS_kolm_result_type result = Kolm_GetMFRing(ring);
     VELK_RETURN(ConvertServiceResult(result));
 }

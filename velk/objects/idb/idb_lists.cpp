@@ -15,11 +15,14 @@
 
 #include "general/general_log.h"
 #include "outside/configure/configure.h"
+#include "platform/core/safe_save.h"
 #include "platform/ui/cursors.h"
 #include "platform/ui/wnd.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <numeric>
@@ -51,34 +54,35 @@ CString Padded(const CString& text, int width)
     return padded;
 }
 
-// One list file: created (an existing one replaced) as a byte stream, shared for reading. A list goes
-// out in a few large writes: the file system's cost is per write.
+// One list file, saved whole: the name holds either the old file or the whole new list, never a list
+// that a failure ended part-way. Written as a buffered stream, put in place by Commit.
 class ListFile
 {
 public:
-    explicit ListFile(const CString& path) : m_buffer(kBufferBytes)
-    {
-        m_out.rdbuf()->pubsetbuf(m_buffer.data(), std::streamsize(m_buffer.size()));
-        m_out.open(path.GetString(), std::ios::binary | std::ios::trunc);
-    }
-    bool IsOpen() const { return bool(m_out); }
-    std::ofstream& Stream() { return m_out; }
+    explicit ListFile(const CString& path) { m_save.Begin(path.GetString()); }
+    bool IsOpen() const { return m_save.IsOpen(); }
     ListFile& operator<<(const CString& text)
     {
-        m_out.write(text.GetString(), text.GetLength());
+        Put(text.GetString(), size_t(text.GetLength()));
         return *this;
     }
     ListFile& operator<<(const char* text)
     {
-        m_out << text;
+        Put(text, std::strlen(text));
         return *this;
     }
+    // The list in place of the old file; false when it could not be written.
+    bool Commit() { return m_written && m_save.Commit(); }
 
 private:
-    static constexpr size_t kBufferBytes = 64 * 1024;
-    // Declared before the stream, which writes from it until it is closed.
-    std::vector<char> m_buffer;
-    std::ofstream m_out;
+    void Put(const char* text, size_t size)
+    {
+        FILE* stream = m_save.Stream();
+        m_written = m_written && stream != nullptr && std::fwrite(text, 1, size, stream) == size;
+    }
+
+    velk::CSafeSave m_save;
+    bool m_written = true;
 };
 
 CString Header()
@@ -245,6 +249,9 @@ ServiceResult CIDB_Obj::SaveCableList(ObjectProgressFunc progress, const CString
         cable->GetCableConnections(record.connections, codes, ways);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(kRaised);
+        // A cable that names fewer than its two ends and ports is listed with the ends it lacks empty.
+        while (record.connections.GetSize() < 4)
+            record.connections.Add(CString());
         cables.Add(record);
     }
     ArrangeCables(cables);
@@ -259,9 +266,6 @@ ServiceResult CIDB_Obj::SaveCableList(ObjectProgressFunc progress, const CString
     for (INT_PTR c = 0; c < cables.GetSize(); ++c)
     {
         CableRecord& record = cables[c];
-        // The record is IDB data: a cable that names fewer than its two ends and ports ends the list.
-        if (!VELK_REQUIRE_TEXT(record.connections.GetSize() >= 4, "cable connections >= 4"))
-            VELK_ERROR_RETURN(kRaised);
         CString reName;
         if (mainUnitType == 4)
         {
@@ -325,7 +329,7 @@ ServiceResult CIDB_Obj::SaveCableList(ObjectProgressFunc progress, const CString
             out << CString(' ', 29) << "DUG_DUG\r\n\r\n\r\n";
         }
     }
-    VELK_RETURN(srOK);
+    VELK_RETURN(out.Commit() ? srOK : kNotCreatable);
 }
 
 CString CIDB_Obj::FileNameLine()
@@ -486,7 +490,7 @@ ServiceResult CIDB_Obj::SaveInventory(ObjectProgressFunc progress, const CString
                 out << "Note:\r\n" << note.lines[0] << "\r\n" << note.lines[1] << "\r\n\r\n\r\n";
         }
     }
-    VELK_RETURN(srOK);
+    VELK_RETURN(out.Commit() ? srOK : kNotCreatable);
 }
 
 ServiceResult CIDB_Obj::SaveRX_TX_AntennaMapping(ObjectProgressFunc progress, const CString& path)
@@ -515,7 +519,7 @@ ServiceResult CIDB_Obj::SaveRX_TX_AntennaMapping(ObjectProgressFunc progress, co
             VELK_FAILURE_RETURN(kRaised);
         out << text << "\r\n";
     }
-    VELK_RETURN(srOK);
+    VELK_RETURN(out.Commit() ? srOK : kNotCreatable);
 }
 
 ServiceResult CIDB_Obj::SaveSiteSpecificData(ObjectProgressFunc progress, const CString& path,
@@ -546,6 +550,8 @@ ServiceResult CIDB_Obj::SaveSiteSpecificData(ObjectProgressFunc progress, const 
             if (CALNA_B_Obj* b = m_pObjectManager->GetALNA_B_Obj(i); b != nullptr)
                 alnaFrequencies.Add(UINT(b->GetFrequency()));
         }
+        if (!out.Commit())
+            VELK_RETURN(kNotCreatable);
     }
     // The station library appends its report to the file as it stands; its line ends are CR LF too.
     std::ofstream out(path.GetString(), std::ios::binary | std::ios::app);

@@ -7,6 +7,8 @@
 
 #include "test_support/golden.h"
 
+#include "platform/core/safe_save.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -110,20 +112,11 @@ TEST_F(IdbListsTest, ListsOfTheFourStations)
         EXPECT_EQ(site.find("MCTR Power Configuration:\r\n  MCTR\tPower level") != std::string::npos,
                   c.newer);
         EXPECT_EQ(NewErrors(), "");
-        // The older family's inter-cabinet cable names fewer than its two ends and ports: the list
-        // stops at it with the internal error.
+        // The older family's inter-cabinet cable names fewer than its two ends and ports: it is
+        // listed with the ends it lacks empty, and nothing is reported.
         const std::filesystem::path cables = folder / "cable_list.txt";
-        const ServiceResult listed = Idb()->SaveCableList(nullptr, cables.c_str());
-        if (name == "older_family")
-        {
-            EXPECT_EQ(listed, ServiceResult(25));
-            EXPECT_NE(NewErrors().find("cable connections >= 4"), std::string::npos);
-        }
-        else
-        {
-            EXPECT_EQ(listed, srOK);
-            EXPECT_GOLDEN_FILE(cables.string(), "cable_list_" + name + ".txt");
-        }
+        EXPECT_EQ(Idb()->SaveCableList(nullptr, cables.c_str()), srOK);
+        EXPECT_GOLDEN_FILE(cables.string(), "cable_list_" + name + ".txt");
         EXPECT_EQ(NewErrors(), "");
     }
 }
@@ -234,6 +227,18 @@ TEST_F(IdbListsTest, FileNameLineAndAFileThatCannotBeMade)
     EXPECT_EQ(Idb()->SaveInventory(nullptr, nowhere), ServiceResult(26));
     EXPECT_EQ(Idb()->SaveRX_TX_AntennaMapping(nullptr, nowhere), ServiceResult(26));
     EXPECT_EQ(Idb()->SaveSiteSpecificData(nullptr, nowhere, operations, CString(), 1, 1), ServiceResult(26));
+    EXPECT_EQ(NewErrors(), "");
+
+    // A list whose writing fails leaves the file it was to replace as it was, never a part of the list.
+    const std::filesystem::path kept = folder / "kept.txt";
+    std::ofstream(kept, std::ios::binary) << "the old list";
+    velk::SetSafeSaveHook([](velk::SafeSaveStep step) { return step != velk::SafeSaveStep::BeforeRename; });
+    EXPECT_EQ(Idb()->SaveCableList(nullptr, kept.c_str()), ServiceResult(26));
+    EXPECT_EQ(Idb()->SaveInventory(nullptr, kept.c_str()), ServiceResult(26));
+    velk::SetSafeSaveHook(nullptr);
+    EXPECT_EQ(FileText(kept), "the old list");
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
     EXPECT_EQ(NewErrors(), "");
 }
 

@@ -1,8 +1,8 @@
 // The station that `scripts/run --station-sim` serves, as a technician first meets it: the built
 // simulator started with the arguments the build wrote for it (the IDB the configuration database
-// created and the capabilities of the station's series), then Connect, Read IDB, Check IDB and
-// Install sent by id as the toolbar sends them; and with the terminal's own Quil client, the station's
-// hardware, the TNOM written through its dialog and a monitor of its main unit.
+// created and the capabilities of the station's series), then Connect, Read IDB, the Radio page, Check
+// IDB and Install sent by id as the toolbar and the View menu send them; and with the terminal's own Quil
+// client, the station's hardware, the TNOM written through its dialog and a monitor of its main unit.
 #include "program_fixture.h"
 
 #include "velk/facade/quil/quil_client_adapter.h"
@@ -47,6 +47,17 @@ TEST_F(SimulatorProgramTest, TheTryItStationReadsChecksAsSupportedAndInstallComp
     ASSERT_NE(frame, nullptr);
     ASSERT_NO_FATAL_FAILURE(ConnectAndRead(frame, station.Port()));
 
+    // The Radio page from the View menu: the radio units drawn with their cables, nothing told.
+    NoteBoxes(4);
+    auto* const radio =
+        dynamic_cast<CHW_CablePageView*>(shell_test::ShowRadioPage(*frame, *frame->GetViewManager()));
+    ASSERT_NE(radio, nullptr);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_NE(shell_test::CableTable(*radio), "");
+    EXPECT_EQ(DataFile("velk.err"), "");
+    boxes.clear();
+
+    // Check IDB from the main menu with the station object picked.
     CKolm_Obj* const kolm = CKolm_Obj::Get();
     ASSERT_NE(kolm, nullptr);
     CCompareHW_AndIDB_View* const view = CheckIdb(frame, kolm);
