@@ -24,6 +24,7 @@ struct LinkSeam
     int (*ipStopLink)(unsigned char reason, int link) = nullptr;
     bool (*ipSocketError)() = nullptr;
     int (*ipGetSocketError)() = nullptr;
+    bool (*ipIsRemovalPending)() = nullptr;
     int (*checkVelkType)() = nullptr;
 };
 

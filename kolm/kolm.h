@@ -1072,6 +1072,9 @@ VELK_KOLM_API OMS_kolm_result_type Kolm_Connect(RVELKIP_Connection* connection,
                                                 int notUsed);
 VELK_KOLM_API void Kolm_Disconnect(int immediate, int forgetPassword);
 VELK_KOLM_API OMS_kolm_result_type Kolm_WaitDisconnect();
+// Whether a link that was stopped is still going down: the serial line still has a link up or a stop
+// that waits for the station's answer, or a TCP/IP link's removal waits for the controller's confirm.
+VELK_KOLM_API bool Kolm_IsLinkGoingDown();
 VELK_KOLM_API OMS_kolm_result_type Kolm_SetKolm_Password(const CString& password);
 VELK_KOLM_API OMS_kolm_result_type Kolm_ClearKolm_Password();
 VELK_KOLM_API int Kolm_GetSocketError();

@@ -702,6 +702,12 @@ int GetSocketError()
     return error;
 }
 
+bool IsRemovalPending()
+{
+    const ModuleState& s = State();
+    return s.socket != nullptr && s.removalTimerOn;
+}
+
 bool UseDrel()
 {
     return State().useTunnel;

@@ -50,6 +50,8 @@ VELK_RVELK_IP_API int SendDataPacket(Link link, unsigned short length, char* dat
 VELK_RVELK_IP_API int StopLink(unsigned char reason, Link link);
 VELK_RVELK_IP_API bool SocketError();
 VELK_RVELK_IP_API int GetSocketError();
+// True while a stopped link's removal waits for the controller's confirm (or for its timer).
+VELK_RVELK_IP_API bool IsRemovalPending();
 VELK_RVELK_IP_API bool UseDrel();
 
 // The TCP/IP entries of a module's link seam: this library's functions, their link argument a number.
@@ -67,6 +69,7 @@ inline void SetIpLinkSeam(velk::LinkSeam& seam)
     { return StopLink(reason, static_cast<Link>(link)); };
     seam.ipSocketError = SocketError;
     seam.ipGetSocketError = GetSocketError;
+    seam.ipIsRemovalPending = IsRemovalPending;
 }
 
 // In place of the library's load and unload: start makes the hidden window "RVELK IP Window";

@@ -92,7 +92,7 @@ TEST(Faces, EachLibraryExportsItsFunctionsAndNothingElse)
         {"quil_client",
          R"((CQuil_Client::~?\w+\(.*|g_Quil_Client|QuilClientMain\(.*|(typeinfo |typeinfo name |vtable )for (CCriticalSection|CSyncObject)))"},
         {"rvelk_ip",
-         R"((Connect_Velk_to_BSC|Connect_Velk_to_Drel|SendDataPacket|StopLink|SocketError|GetSocketError|UseDrel|RVELK_IP_ModuleStart|RVELK_IP_ModuleStop|SetTunnelDialogs|TunnelBringToForeground)\(.*|(typeinfo |typeinfo name |vtable )for ITunnelDialogs)"},
+         R"((Connect_Velk_to_BSC|Connect_Velk_to_Drel|SendDataPacket|StopLink|SocketError|GetSocketError|IsRemovalPending|UseDrel|RVELK_IP_ModuleStart|RVELK_IP_ModuleStop|SetTunnelDialogs|TunnelBringToForeground)\(.*|(typeinfo |typeinfo name |vtable )for ITunnelDialogs)"},
     };
     for (const auto& rule : rules)
     {

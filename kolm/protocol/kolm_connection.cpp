@@ -314,6 +314,13 @@ OMS_kolm_result_type Kolm_WaitDisconnect()
     return TCOM_WaitKolmDisconnect();
 }
 
+bool Kolm_IsLinkGoingDown()
+{
+    const kolm::LinkSeam& seam = kolm::GetLinkSeam();
+    return (seam.plsIsLinkStarted && seam.plsIsLinkStarted() == 0) ||
+           (seam.ipIsRemovalPending && seam.ipIsRemovalPending());
+}
+
 namespace
 {
 

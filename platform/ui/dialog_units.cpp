@@ -1,6 +1,7 @@
 #include "platform/ui/dialog_units.h"
 
 #include <QFontMetrics>
+#include <QString>
 
 #include <cstdint>
 #include <map>
@@ -50,6 +51,13 @@ void MapDialogRect(RECT* rect)
     rect->bottom = DialogUnitsToPixelsY(rect->bottom);
 }
 
+int DialogBaseUnitX(const QFont& font)
+{
+    // The letters' extent over 26, rounded half up: their mean width in whole pixels.
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return (QFontMetrics(font).horizontalAdvance(letters) / 26 + 1) / 2;
+}
+
 QFont ChooseDialogFont(const char* face, int pointSize)
 {
     // Fonts are looked at once per face and size: every dialog of a kind asks for the same one.
@@ -68,8 +76,7 @@ QFont ChooseDialogFont(const char* face, int pointSize)
     for (; pixels > 6; --pixels)
     {
         font.setPixelSize(pixels);
-        const QFontMetrics metrics(font);
-        if (metrics.averageCharWidth() <= kBaseUnitX && metrics.height() <= kBaseUnitY)
+        if (DialogBaseUnitX(font) <= kBaseUnitX && QFontMetrics(font).height() <= kBaseUnitY)
             break;
     }
     font.setPixelSize(pixels);

@@ -21,7 +21,12 @@ QRect DialogUnitsToPixels(int x, int y, int cx, int cy);
 // MapDialogRect: each side converted.
 void MapDialogRect(RECT* rect);
 
-// The template's face at the largest pixel size whose average character and line fit 6 x 13.
+// The horizontal base unit a font gives, measured as the system the units come from measures it: the
+// mean width of the 52 letters A-Z and a-z, in whole pixels. A face's own average character width is
+// narrower than that on this machine's faces, and a font chosen by it draws the captions wider than
+// the controls the templates made for them.
+int DialogBaseUnitX(const QFont& font);
+// The template's face at the largest pixel size whose base unit and line fit 6 x 13.
 QFont ChooseDialogFont(const char* face, int pointSize);
 
 } // namespace velk::ui

@@ -18,10 +18,11 @@ namespace velk::ui
 namespace
 {
 
-constexpr int kMargin = 2;  // around the tabs
-constexpr int kPadding = 6; // beside a tab's text
-constexpr int kMinTab = 24; // the narrowest tab
-constexpr int kFrame = 2;   // the display area's border
+constexpr int kMargin = 2;     // around the tabs
+constexpr int kPadding = 6;    // beside a tab's text
+constexpr int kMinPadding = 2; // beside a tab's text in a single row that is short of room
+constexpr int kMinTab = 24;    // the narrowest tab
+constexpr int kFrame = 2;      // the display area's border
 
 // The tabs as the system lays them out: rows of tabs, each tab's rectangle.
 class CTabWidget : public QWidget
@@ -64,11 +65,24 @@ public:
         return rows;
     }
 
+    // The room beside each text: a single row whose texts this machine's face draws wider than the
+    // control was made for takes it from the padding, evenly, before any tab reaches past the control.
+    int Padding() const
+    {
+        if ((m_style & TCS_MULTILINE) || items.empty())
+            return kPadding;
+        int texts = 0;
+        for (const Item& item : items)
+            texts += fontMetrics().horizontalAdvance(item.text);
+        const int room = (width() - 2 * kMargin - texts) / (2 * static_cast<int>(items.size()));
+        return std::clamp(room, kMinPadding, kPadding);
+    }
+
     int TabWidth(int index) const
     {
         return std::max(kMinTab,
                         fontMetrics().horizontalAdvance(items[static_cast<std::size_t>(index)].text) +
-                            2 * kPadding);
+                            2 * Padding());
     }
 
     std::vector<QRect> Rects() const
@@ -136,7 +150,8 @@ protected:
             // The style draws the tab's shape, the text goes in the tab's own padding: the style's label
             // leaves wider margins than a tab is made for and would cut the caption on both sides.
             style()->drawControl(QStyle::CE_TabBarTabShape, &tab, &painter, this);
-            style()->drawItemText(&painter, rects[i].adjusted(kPadding / 2, 0, -kPadding / 2, 0),
+            const int padding = Padding() / 2;
+            style()->drawItemText(&painter, rects[i].adjusted(padding, 0, -padding, 0),
                                   Qt::AlignCenter | Qt::TextShowMnemonic, tab.palette, isEnabled(),
                                   items[i].text, QPalette::WindowText);
         }

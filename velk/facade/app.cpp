@@ -272,6 +272,12 @@ ServiceResult CApp::WaitDisconnectKolm()
     VELK_RETURN(facade::ResultOrError(result));
 }
 
+bool CApp::IsLinkGoingDown()
+{
+    VELK_TRACE_FUNCTION("CApp::IsLinkGoingDown()");
+    VELK_RETURN(Kolm_IsLinkGoingDown());
+}
+
 ServiceResult CApp::DisconnectBattery()
 {
     VELK_TRACE_FUNCTION("CApp::DisconnectBattery()");

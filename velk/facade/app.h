@@ -114,6 +114,8 @@ public:
     // Releases the link; a nonzero flag makes kolm forget the station password of the last connect.
     ServiceResult DisconnectKolm(int forgetPassword);
     ServiceResult WaitDisconnectKolm();
+    // A link that was taken down is still going (its stop waits for the far end's answer).
+    bool IsLinkGoingDown();
     ServiceResult DisconnectBattery();
     // Nonzero: TCP/IP for the next connect.
     void SetCommunicationMode(int mode);

@@ -303,6 +303,20 @@ void COperationManager::DisconnectOnVelk_Exit()
     VELK_RETURN();
 }
 
+void COperationManager::WaitWhileLinksGoDown(DWORD limitMs)
+{
+    VELK_TRACE_FUNCTION("COperationManager::WaitWhileLinksGoDown()");
+    CApp* const app = CObjectManager::GetApp();
+    if (app == nullptr)
+        VELK_RETURN();
+    // How often the links are looked at while they go.
+    constexpr ULONGLONG kLookMs = 50;
+    const ULONGLONG end = GetTickCount64() + limitMs;
+    for (ULONGLONG now = GetTickCount64(); now < end && app->IsLinkGoingDown(); now = GetTickCount64())
+        velk::WaitDispatchingTimers(static_cast<DWORD>(std::min(kLookMs, end - now)));
+    VELK_RETURN();
+}
+
 bool COperationManager::GetVelk_Path(CString& path) const
 {
     path = m_dataPath;

@@ -84,6 +84,11 @@ public:
     // Sets the quitting flag and takes the station link, then the Quil link, down through their
     // disconnect operations when they are connected.
     void DisconnectOnVelk_Exit();
+    // How long the exit gives the links it took down to go.
+    static constexpr DWORD kLinksDownWaitMs = 3000;
+    // Waits while a link taken down is still going, at most `limitMs` on the clock, with the timers
+    // and the painting going on; not at all when no link is going.
+    void WaitWhileLinksGoDown(DWORD limitMs);
 
     // ---- Paths ----
     bool GetVelk_Path(CString& path) const;

@@ -431,7 +431,7 @@ void CMainFrame::OnClose()
     {
         m_pOperationManager->AnnihilateDisplayViews();
         m_pOperationManager->DisconnectOnVelk_Exit();
-        velk::WaitDispatchingTimers(3000);
+        m_pOperationManager->WaitWhileLinksGoDown(COperationManager::kLinksDownWaitMs);
     }
     // A fresh user has no such key yet, and the helpers write only into keys that exist.
     HKEY key = nullptr;

@@ -179,17 +179,18 @@ namespace
 // The smallest pixel height a caption is made smaller to.
 constexpr int kSmallestCaptionPixels = 7;
 
-// Whether every line of `text` stands inside `item` in the font selected into `dc`.
+// Whether every line of `text` stands inside the frame of `item` in the font selected into `dc`.
 bool CaptionFits(CDC& dc, const CString& text, int lines, const RECT& item)
 {
-    if (lines * dc.GetTextExtent(text).cy > item.bottom - item.top)
+    const int width = item.right - item.left - 2 * CViewObjectButton::kCaptionFrame;
+    if (lines * dc.GetTextExtent(text).cy > item.bottom - item.top - 2 * CViewObjectButton::kCaptionFrame)
         return false;
     for (int start = 0; start <= text.GetLength();)
     {
         int end = text.Find('\n', start);
         if (end < 0)
             end = text.GetLength();
-        if (dc.GetTextExtent(text.Mid(start, end - start)).cx > item.right - item.left)
+        if (dc.GetTextExtent(text.Mid(start, end - start)).cx > width)
             return false;
         start = end + 1;
     }
@@ -234,7 +235,8 @@ CViewObjectButton::CaptionLayout CViewObjectButton::LayOutCaption(CDC& dc, const
         if (end < 0)
             end = broken.text.GetLength();
         const CString line = broken.text.Mid(start, end - start);
-        if (dc.GetTextExtent(line).cx > item.right - item.left && line.Find('/') >= 0 && line.Right(1) != "/")
+        if (dc.GetTextExtent(line).cx > item.right - item.left - 2 * kCaptionFrame && line.Find('/') >= 0 &&
+            line.Right(1) != "/")
         {
             CString split = line;
             broken.lines += split.Replace("/", "/\n");

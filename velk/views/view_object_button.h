@@ -81,7 +81,7 @@ public:
     void DrawItem(LPDRAWITEMSTRUCT drawItem) override;
     // How the caption is drawn into `item`, measured in the button's font selected into `dc`: the
     // text with its line feeds by the text flag, its line count, and the pixel height of the smaller
-    // font it needs to fit (0: the button's own).
+    // font it needs to fit inside the button's frame (0: the button's own).
     struct CaptionLayout
     {
         CString text;
@@ -89,6 +89,8 @@ public:
         int pixelHeight = 0;
     };
     CaptionLayout LayOutCaption(velk::ui::CDC& dc, const RECT& item) const;
+    // The pixels of the frame drawn along a button's edge, inside which its caption stands.
+    static constexpr int kCaptionFrame = 1;
 
 protected:
     void DrawBmpItem(LPDRAWITEMSTRUCT drawItem);

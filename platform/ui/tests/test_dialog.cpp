@@ -163,9 +163,8 @@ TEST_F(Dialogs, TemplateControlsStandAtTheirBaseUnitRectanglesInResourceOrder)
     EXPECT_EQ(qobject_cast<QLabel*>(dialog.GetDlgItem(1011)->GetWidget())->text(), "Caps Lock is on");
     EXPECT_FALSE(qobject_cast<QLabel*>(dialog.GetDlgItem(1013)->GetWidget())->pixmap().isNull());
     // The chosen font fits the base units.
-    const QFontMetrics metrics(window->font());
-    EXPECT_LE(metrics.averageCharWidth(), velk::ui::kBaseUnitX);
-    EXPECT_LE(metrics.height(), velk::ui::kBaseUnitY);
+    EXPECT_LE(velk::ui::DialogBaseUnitX(window->font()), velk::ui::kBaseUnitX);
+    EXPECT_LE(QFontMetrics(window->font()).height(), velk::ui::kBaseUnitY);
 
     // Code page 1252 both ways; what it cannot hold reads back as '?'.
     dialog.SetDlgItemText(1010, "caf\xE9 \x80 \x9C");

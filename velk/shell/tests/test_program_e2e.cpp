@@ -128,7 +128,7 @@ TEST_F(ProgramTest, ConnectAndReadIdbByIdShowTheStationsCabinetPageWithItsUnits)
 }
 
 // Closing with a changed IDB while connected: Yes takes the station link and the Quil link down and
-// gives them their time to go before the window goes.
+// waits until they are gone, no longer, before the window goes.
 TEST_F(ProgramTest, YesAtTheCloseQuestionTakesBothLinksDownAndWaitsForThem)
 {
     StationHolding(StationImage(2, {{7, 0, 'E'}, {0, 0, 'E'}}, {}));
@@ -150,13 +150,32 @@ TEST_F(ProgramTest, YesAtTheCloseQuestionTakesBothLinksDownAndWaitsForThem)
     frame->SendMessage(WM_CLOSE);
     EXPECT_EQ(asked, std::vector<std::string>{"Do you want to exit without saving or installing the IDB ?"});
     EXPECT_EQ(CMainFrame::Get(), nullptr);
-    EXPECT_GE(m_clock.MonotonicMs() - start, 3000u) << "the links get their time to go down";
+    EXPECT_LT(m_clock.MonotonicMs() - start, COperationManager::kLinksDownWaitMs)
+        << "the station confirmed the removal: the wait ends there";
+    EXPECT_FALSE(Kolm_IsLinkGoingDown());
     EXPECT_LT(int(global_state), 3) << "the station link is down";
     EXPECT_EQ(m_quil.quilState, dstDisconnected);
     EXPECT_NE(std::find_if(m_quil.calls.begin(), m_quil.calls.end(),
                            [](const std::string& call) { return call.rfind("Disconnect(", 0) == 0; }),
               m_quil.calls.end())
         << "the Quil link is disconnected";
+}
+
+// A link whose removal is never confirmed holds the exit for the links' time and no longer.
+TEST_F(ProgramTest, AnExitWhoseLinkNeverGoesWaitsTheLinksTimeAndNoLonger)
+{
+    StationHolding(StationImage(2, {{7, 0, 'E'}, {0, 0, 'E'}}, {}));
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ConnectAndRead(frame));
+    kolm::LinkSeam seam = kolm::GetLinkSeam();
+    seam.ipIsRemovalPending = [] { return true; };
+    kolm::SetLinkSeam(seam);
+
+    const auto start = m_clock.MonotonicMs();
+    frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(CMainFrame::Get(), nullptr);
+    EXPECT_EQ(m_clock.MonotonicMs() - start, COperationManager::kLinksDownWaitMs);
 }
 
 // Links that drop during Read IDB, from a simulator of its own.

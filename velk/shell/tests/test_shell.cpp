@@ -253,7 +253,7 @@ TEST_F(Shell, CallbacksReachTheFrameAndAClickWhileBusyIsEaten)
     EXPECT_FALSE(frame->IsBusy());
 }
 
-TEST_F(Shell, ClosingWithAChangedIdbAsksAndNoKeepsTheTerminalRunningWhileYesClosesAfterTheLinksWait)
+TEST_F(Shell, ClosingWithAChangedIdbAsksAndNoKeepsTheTerminalRunningWhileYesClosesAtOnceWithNoLinkUp)
 {
     CMainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
@@ -278,7 +278,7 @@ TEST_F(Shell, ClosingWithAChangedIdbAsksAndNoKeepsTheTerminalRunningWhileYesClos
     velk::ui::ScriptMessageBoxAnswer(IDYES);
     frame->SendMessage(WM_CLOSE);
     EXPECT_EQ(CMainFrame::Get(), nullptr);
-    EXPECT_GE(clock.MonotonicMs() - start, 3000u) << "the links get their time to go down";
+    EXPECT_EQ(clock.MonotonicMs() - start, 0u) << "no link was up: nothing to wait for";
     EXPECT_EQ(GetRegString("SOFTWARE\\Halvex AB\\Velk Windows", "Velk Width", "none", 0), "640");
 }
 

@@ -639,6 +639,7 @@ TEST_F(HwFuvoViewTest, ThePageLooksAsItsGoldenPicture)
     const QPoint stub(dxu.x - (size.right - size.left) - 2, dxu.y + (size.bottom - size.top) / 2);
     EXPECT_EQ(views_test::PixelAt(image, stub.x(), stub.y()), RGB(0, 0, 0));
     EXPECT_IMAGE_GOLDEN(image, "hw_fuvo/page.png", (std::vector<QPoint>{stub, QPoint(5, 5)}));
+    views_test::ExpectCaptionsFit(page);
 }
 
 } // namespace

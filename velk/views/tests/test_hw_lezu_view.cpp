@@ -181,6 +181,7 @@ TEST_F(HwLezuViewTest, ThePageIsItsGoldenTable)
         busy.clear();
         CHW_Lezu_View& page = Open();
         EXPECT_GOLDEN(Table(page), "hw_lezu/page_" + std::to_string(cabinet) + ".txt");
+        views_test::ExpectCaptionsFit(page);
         EXPECT_EQ(std::string(page.GetOwner()->GetWindowText()), "Radio View");
         EXPECT_EQ(busy, (std::vector<int>{1, 0}));
         ExpectNoErrors();
@@ -448,6 +449,7 @@ TEST_F(HwLezuViewTest, TheMicroCabinets)
         micro->SetFrequency(g_frequencyConvTableObj.TextToID("18"));
         CHW_Lezu_View& page = Open();
         EXPECT_GOLDEN(Table(page), "hw_lezu/micro_" + std::to_string(cabinet) + ".txt");
+        views_test::ExpectCaptionsFit(page);
         ExpectNoErrors();
         host.reset();
     }

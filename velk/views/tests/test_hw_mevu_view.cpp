@@ -205,6 +205,7 @@ TEST_F(HwMevuViewTest, ThePageIsItsGoldenTable)
     Hold();
     CHW_Mevu_View& page = Open();
     EXPECT_GOLDEN(Table(page), "hw_mevu/page.txt");
+    views_test::ExpectCaptionsFit(page);
     EXPECT_EQ(std::string(page.GetOwner()->GetWindowText()), "Radio View");
     EXPECT_EQ(busy, (std::vector<int>{1, 0}));
     ExpectNoErrors();

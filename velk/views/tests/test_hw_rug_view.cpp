@@ -151,6 +151,7 @@ TEST_F(HwRugViewTest, ThePageIsItsGoldenTable)
     Hold();
     CHW_RUG_View& page = Open();
     EXPECT_GOLDEN(Table(page), "hw_rug/page.txt");
+    views_test::ExpectCaptionsFit(page);
     EXPECT_EQ(std::string(page.GetOwner()->GetWindowText()), "Radio View");
     EXPECT_EQ(busy, (std::vector<int>{1, 0}));
     for (int id : kHwRugRiTextIds)

@@ -171,7 +171,7 @@ protected:
 };
 
 // Every shown caption of a page fits its button: each line it draws, in the button's font, inside the
-// button.
+// button's frame.
 inline void ExpectCaptionsFit(const CBaseView& page)
 {
     const CArray<CViewObjectButton*>& widgets = page.GetWidgetArray();
@@ -190,7 +190,9 @@ inline void ExpectCaptionsFit(const CBaseView& page)
         QFont drawnFont = font->GetQFont();
         if (layout.pixelHeight != 0)
             drawnFont.setPixelSize(layout.pixelHeight);
-        const QRect rect(0, 0, client.right - client.left, client.bottom - client.top);
+        const int frame = CViewObjectButton::kCaptionFrame;
+        const QRect rect(0, 0, client.right - client.left - 2 * frame,
+                         client.bottom - client.top - 2 * frame);
         const std::vector<std::string> clipped =
             velk_test::ClippedLines(drawnFont, rect, velk::ui::FromCp1252(layout.text.GetString()));
         EXPECT_TRUE(clipped.empty()) << "button " << button.GetDlgCtrlID() << " \"" << layout.text.GetString()
