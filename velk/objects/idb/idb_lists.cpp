@@ -19,6 +19,7 @@
 #include "platform/ui/wnd.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -27,6 +28,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace
 {
@@ -51,34 +55,54 @@ CString Padded(const CString& text, int width)
     return padded;
 }
 
-// One list file: created (an existing one replaced) as a byte stream, shared for reading. A list goes
-// out in a few large writes: the file system's cost is per write.
+// One list file, shared for reading: the whole list gathered in memory and written in one write when
+// the writer ends. An existing file is written over in place and cut to the list's length, not emptied
+// first: emptying a file on open costs the file system a truncation and a flush of the new blocks at
+// the close, more than the list's own writing.
 class ListFile
 {
 public:
-    explicit ListFile(const CString& path) : m_buffer(kBufferBytes)
+    explicit ListFile(const CString& path)
+        : m_fd(::open(path.GetString(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666))
     {
-        m_out.rdbuf()->pubsetbuf(m_buffer.data(), std::streamsize(m_buffer.size()));
-        m_out.open(path.GetString(), std::ios::binary | std::ios::trunc);
+        m_text.reserve(kReservedBytes);
     }
-    bool IsOpen() const { return bool(m_out); }
-    std::ofstream& Stream() { return m_out; }
+    ~ListFile()
+    {
+        if (m_fd < 0)
+            return;
+        size_t written = 0;
+        while (written < m_text.size())
+        {
+            const ssize_t n = ::write(m_fd, m_text.data() + written, m_text.size() - written);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            written += size_t(n);
+        }
+        // What stood beyond the list's end goes.
+        (void)::ftruncate(m_fd, off_t(written));
+        ::close(m_fd);
+    }
+    ListFile(const ListFile&) = delete;
+    ListFile& operator=(const ListFile&) = delete;
+    bool IsOpen() const { return m_fd >= 0; }
     ListFile& operator<<(const CString& text)
     {
-        m_out.write(text.GetString(), text.GetLength());
+        m_text.append(text.GetString(), size_t(text.GetLength()));
         return *this;
     }
     ListFile& operator<<(const char* text)
     {
-        m_out << text;
+        m_text.append(text);
         return *this;
     }
 
 private:
-    static constexpr size_t kBufferBytes = 64 * 1024;
-    // Declared before the stream, which writes from it until it is closed.
-    std::vector<char> m_buffer;
-    std::ofstream m_out;
+    static constexpr size_t kReservedBytes = 128 * 1024;
+    int m_fd;
+    std::string m_text;
 };
 
 CString Header()
