@@ -13,6 +13,19 @@ public:
     // The unit's type element ("MF Type", "MF Type_3:0" or "FD Type"), whose fields DBH_TypeElement
     // names; nullptr while it is not bound.
     virtual CDBH_IDB_Element* GetTypeElement() const = 0;
+
+    // The elements that main, sub and passive unit DBs name alike, each nullptr where the block's class
+    // has no such element or it is not bound: a unit's lookups take them without asking its class.
+    struct UnitElements
+    {
+        CDBH_IDB_Element* physicalPosition = nullptr;
+        CDBH_IDB_Element* identity = nullptr;
+        CDBH_IDB_Element* production = nullptr;
+        CDBH_IDB_Element* type8_0 = nullptr;
+        CDBH_IDB_Element* prodName = nullptr;
+        CDBH_IDB_Element* marketName = nullptr;
+    };
+    virtual UnitElements Elements() const = 0;
 };
 
 // The fields by which a unit's type element identifies the unit: the three type elements share them,

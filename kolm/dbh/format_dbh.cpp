@@ -184,14 +184,25 @@ OMS_kolm_bool_type CheckSignedValue(const BYTE* field, WORD width)
 
 void AsciiCharToStr(const BYTE* field, WORD width, char* text)
 {
-    VELK_TRACE_FUNCTION("AsciiCharToStr()");
-    WORD n = 0;
-    while (n < width && field[n] != 0)
+    // Asked for every text field of every unit a list shows; it cannot fail, so inside a caller's frame
+    // and with no error pending it runs without a frame of its own.
+    const auto copy = [field, width, text]
     {
-        text[n] = static_cast<char>(field[n]);
-        ++n;
+        WORD n = 0;
+        while (n < width && field[n] != 0)
+        {
+            text[n] = static_cast<char>(field[n]);
+            ++n;
+        }
+        text[n] = '\0';
+    };
+    if (velk::InsideSoundFrame())
+    {
+        copy();
+        return;
     }
-    text[n] = '\0';
+    VELK_TRACE_FUNCTION("AsciiCharToStr()");
+    copy();
     VELK_RETURN();
 }
 

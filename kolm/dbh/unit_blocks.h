@@ -102,6 +102,11 @@ public:
     using CDBH_UnitFunctionDB::CDBH_UnitFunctionDB;
     // "MF Type" below 3:0, "MF Type_3:0" from it.
     CDBH_IDB_Element* GetTypeElement() const override;
+    UnitElements Elements() const override
+    {
+        return {m_data.physicalPosition, m_data.identity, m_data.production,
+                m_data.type8_0,          m_data.prodName, m_data.marketName};
+    }
 
     Data m_data;
 
@@ -137,6 +142,11 @@ public:
 
     using CDBH_UnitFunctionDB::CDBH_UnitFunctionDB;
     CDBH_IDB_Element* GetTypeElement() const override { return m_data.type; }
+    UnitElements Elements() const override
+    {
+        return {m_data.physicalPosition, m_data.identity, m_data.production,
+                m_data.type8_0,          m_data.prodName, m_data.marketName};
+    }
 
     Data m_data;
 
@@ -166,6 +176,10 @@ public:
 
     using CDBH_UnitFunctionDB::CDBH_UnitFunctionDB;
     CDBH_IDB_Element* GetTypeElement() const override { return m_data.type; }
+    UnitElements Elements() const override
+    {
+        return {m_data.physicalPosition, m_data.identity, m_data.production, nullptr, nullptr, nullptr};
+    }
 
     Data m_data;
 

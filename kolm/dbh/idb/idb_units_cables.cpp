@@ -20,13 +20,7 @@ constexpr WORD kItemIdWidth = 2;
 
 CDBH_IDB_Element* PositionOf(const CDBH_UnitDB_Block* block)
 {
-    if (const auto* m = dynamic_cast<const CDBH_MFDB_Obj*>(block))
-        return m->m_data.physicalPosition;
-    if (const auto* s = dynamic_cast<const CDBH_SFDB_Obj*>(block))
-        return s->m_data.physicalPosition;
-    if (const auto* p = dynamic_cast<const CDBH_PFDB_Obj*>(block))
-        return p->m_data.physicalPosition;
-    return nullptr;
+    return block != nullptr ? block->Elements().physicalPosition : nullptr;
 }
 
 // The units whose ports keep their own numbering, and the variants of their port texts by cabinet.

@@ -26,42 +26,13 @@ enum ProductElement
     peMarketName,
 };
 
-// The three classes of unit DB are siblings, so at most one cast succeeds: the class of the unit's
-// kind is tried first (a cable's unit DB is a passive one), the others after it.
-CDBH_IDB_Element* ElementOf(const CDBH_UnitDB_Block* block, int kind, ProductElement which)
+CDBH_IDB_Element* ElementOf(const CDBH_UnitDB_Block* block, ProductElement which)
 {
-    enum DB_Class
-    {
-        dbMain,
-        dbSub,
-        dbPassive,
-    };
-    const DB_Class own = kind == dbh_MainFunction ? dbMain : kind == dbh_SubFunction ? dbSub : dbPassive;
-    for (const DB_Class tried : {own, dbMain, dbSub, dbPassive})
-    {
-        if (tried == dbMain)
-            if (const auto* m = dynamic_cast<const CDBH_MFDB_Obj*>(block))
-            {
-                CDBH_IDB_Element* const e[] = {m->m_data.identity, m->m_data.production, m->m_data.type8_0,
-                                               m->m_data.prodName, m->m_data.marketName};
-                return e[which];
-            }
-        if (tried == dbSub)
-            if (const auto* s = dynamic_cast<const CDBH_SFDB_Obj*>(block))
-            {
-                CDBH_IDB_Element* const e[] = {s->m_data.identity, s->m_data.production, s->m_data.type8_0,
-                                               s->m_data.prodName, s->m_data.marketName};
-                return e[which];
-            }
-        if (tried == dbPassive)
-            if (const auto* p = dynamic_cast<const CDBH_PFDB_Obj*>(block))
-            {
-                CDBH_IDB_Element* const e[] = {p->m_data.identity, p->m_data.production, nullptr, nullptr,
-                                               nullptr};
-                return e[which];
-            }
-    }
-    return nullptr;
+    if (block == nullptr)
+        return nullptr;
+    const CDBH_UnitDB_Block::UnitElements e = block->Elements();
+    CDBH_IDB_Element* const elements[] = {e.identity, e.production, e.type8_0, e.prodName, e.marketName};
+    return elements[which];
 }
 
 // The groups of the unit kinds: the main unit's own FuncType is the central one.
@@ -112,7 +83,7 @@ CDBH_IDB_Element* CDBH_IDB_Obj::ProductElementOf(FuncType unit, BYTE instance, i
     int kind = dbh_NoFunction;
     int ix = 0;
     if (IndexedIx(unit, instance, &kind, &ix))
-        if (CDBH_IDB_Element* element = ElementOf(GetUnitDB(kind, ix + 1), kind, ProductElement(which)))
+        if (CDBH_IDB_Element* element = ElementOf(GetUnitDB(kind, ix + 1), ProductElement(which)))
             return element;
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::ProductElementOf()");
     kind = DBH_GetKindOfFunction(unit);
@@ -126,7 +97,7 @@ CDBH_IDB_Element* CDBH_IDB_Obj::ProductElementOf(FuncType unit, BYTE instance, i
     ix = DBH_GetIx(unit, instance);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(nullptr);
-    CDBH_IDB_Element* element = ElementOf(GetUnitDB(kind, ix + 1), kind, ProductElement(which));
+    CDBH_IDB_Element* element = ElementOf(GetUnitDB(kind, ix + 1), ProductElement(which));
     if (element == nullptr && missingIsDamage)
     {
         VELK_TRACE_MSG("Too little data in IDB");

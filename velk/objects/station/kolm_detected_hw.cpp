@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <numeric>
 #include <vector>
 
 namespace
@@ -493,13 +494,20 @@ void CKolm_Obj::SortDetectedRUs(CArray<DetectedRU_Info*>& list)
         text.Format("%s %d", unit->name.GetString(), int(unit->instance));
         return text;
     };
-    std::vector<DetectedRU_Info*> others(list.GetData(), list.GetData() + list.GetSize());
-    std::stable_sort(others.begin(), others.end(),
-                     [&key](const DetectedRU_Info* a, const DetectedRU_Info* b)
-                     { return std::strcmp(key(b).GetString(), key(a).GetString()) > 0; });
+    // Each key made once; a stable sort, so that units of equal keys keep their order.
+    const std::vector<DetectedRU_Info*> others(list.GetData(), list.GetData() + list.GetSize());
+    std::vector<CString> keys;
+    keys.reserve(others.size());
+    for (const DetectedRU_Info* unit : others)
+        keys.push_back(key(unit));
+    std::vector<size_t> order(others.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](size_t a, size_t b)
+                     { return std::strcmp(keys[a].GetString(), keys[b].GetString()) < 0; });
     list.RemoveAll();
-    for (DetectedRU_Info* unit : others)
-        list.Add(unit);
+    for (const size_t i : order)
+        list.Add(others[i]);
     for (DetectedRU_Info* unit : radios)
         list.Add(unit);
     VELK_RETURN();

@@ -1,6 +1,6 @@
 // The inventory list, the RX/TX antenna mapping and the site-specific data of the IDB in memory, over
 // the stations of the current-configuration tests, and what every list writer shares: the file-name
-// line, a file that cannot be made.
+// line, a file written over, a file that cannot be made.
 #include "current_config_station.h"
 
 #include "velk/objects/idb/idb_obj.h"
@@ -213,6 +213,10 @@ namespace
 TEST_F(IdbListsTest, FileNameLineAndAFileThatCannotBeMade)
 {
     HoldConfigured(OlderFamily());
+    // A list written over a longer file keeps none of that file's bytes.
+    const std::string list = Inventory();
+    std::ofstream(folder / "inventory_list.txt", std::ios::binary) << list << std::string(5000, 'x');
+    EXPECT_EQ(Inventory(), list);
     const std::string head = "This file is created by Velk Ver R01_00 Build 1\r\n\r\nIDB Filename: ";
     EXPECT_EQ(Inventory().substr(0, head.size() + 10), head + "<none>\r\n\r\n");
     const std::filesystem::path saved = folder / "station.dbb";
