@@ -54,8 +54,10 @@ placements), each first alone, then in combinations of placements that do not ov
 
 DBB_SEQUENCES: the 21 DBB sequences of the lists 47 to 55, each the number of configurations that have
 it and its DBB types without their "DBB_" (the first one of "DBB_10_01", "DBB_10_02", "DBB_10_44",
-"DBB_10_45"); 1 to 31 types each. The sequences are given to the 4,489 configurations spread evenly:
-configuration order follows the keys (2i + 1) / 2c of each sequence's i-th of its c configurations.
+"DBB_10_45"); 1 to 31 types each. The sequences are given to the 4,489 configurations spread evenly,
+the rows of one configuration that differ only in their cable length code (1,329 groups of one to four
+rows) sharing one sequence, since the DBB choice does not ask for the cable length but the row then
+found must have it: give_dbb_sequences() says how.
 """
 import collections
 import zlib
@@ -777,16 +779,65 @@ def read_dbb_sequences():
     return sequences
 
 
-def give_dbb_sequences(rows, sequences):
-    """Sequence j to c_j of the configurations, spread evenly through the list: the configurations
-    take the sequences in the order of the keys (2i + 1) / 2c_j, i < c_j (ties by sequence)."""
+def cable_groups(rows):
+    """The configurations' rows that differ only in their cable length code, in list order."""
+    groups = {}
+    for r in rows:
+        names = ",".join("%d=%s" % (s, n.name) for s, n in sorted(r.slots.items()))
+        groups.setdefault((r.own, r.ext, r.f7, r.f8, r.sectors, r.letter, names), []).append(r)
+    return list(groups.values())
+
+
+def spread(counts):
+    """Indexes into counts, counts[j] of each, spread evenly: the order of the keys (2i + 1) / 2c_j,
+    i < c_j (ties by index)."""
     from fractions import Fraction
-    keys = sorted((Fraction(2 * i + 1, 2 * count), j) for j, (count, _) in enumerate(sequences)
-                  for i in range(count))
-    if len(keys) != len(rows):
-        fail("%d DBB sequences for %d configurations" % (len(keys), len(rows)))
-    for row, (_, j) in zip(rows, keys):
-        row.dbb = j
+    return [j for _, j in sorted((Fraction(2 * i + 1, 2 * c), j) for j, c in enumerate(counts)
+                                 for i in range(c))]
+
+
+def give_dbb_sequences(rows, sequences):
+    """Sequence j to c_j of the configurations, the rows of one configuration that differ only in
+    their cable length sharing one sequence. Each sequence takes its share of the groups of every
+    size (largest remainder), the few groups of one and two rows going first, then as many groups of
+    four as keep the rest a whole number of groups of three; the groups of one size then take their
+    sequences spread evenly through the list."""
+    groups = cable_groups(rows)
+    by_size = collections.defaultdict(list)
+    for g in groups:
+        by_size[len(g)].append(g)
+    if sum(c for c, _ in sequences) != len(rows) or set(by_size) - {1, 2, 3, 4}:
+        fail("DBB sequences for %d configurations in groups of %s" % (len(rows), sorted(by_size)))
+    left = [c for c, _ in sequences]
+
+    def shares(total, weights, step=1, base=None):
+        # total parts of `step` over the weights by largest remainder, on top of base.
+        base = base or [0] * len(weights)
+        whole = sum(weights)
+        exact = [total * w / whole for w in weights]
+        got = [int(e) for e in exact]
+        order = sorted(range(len(weights)), key=lambda j: (-(exact[j] - got[j]), j))
+        for j in order[:total - sum(got)]:
+            got[j] += 1
+        return [b + step * g for b, g in zip(base, got)]
+
+    counts = {}
+    for size in (1, 2):
+        counts[size] = shares(len(by_size[size]), left)
+        left = [c - size * n for c, n in zip(left, counts[size])]
+    # 3a + 4b = left: b is left modulo 3 plus threes; the threes of four-groups spread by share.
+    low = [c % 3 for c in left]
+    extra = len(by_size[4]) - sum(low)
+    if extra < 0 or extra % 3:
+        fail("DBB sequences: %d groups of four" % len(by_size[4]))
+    counts[4] = shares(extra // 3, left, 3, low)
+    counts[3] = [(c - 4 * b) // 3 for c, b in zip(left, counts[4])]
+    if min(counts[3]) < 0 or sum(counts[3]) != len(by_size[3]):
+        fail("DBB sequences: groups of three")
+    for size, found in by_size.items():
+        for g, j in zip(found, spread(counts[size])):
+            for r in g:
+                r.dbb = j
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -847,6 +898,11 @@ def check(lists, rows_of, sequences):
     first = rows_of[1][0]
     if (first.own, first.cable, first.slots[0].name, layout_of(first)) != (1, 0, "A9d_2.2", "1x2"):
         fail("the first row of list 1")
+    if any(len(set(r.dbb for r in g)) != 1 for g in cable_groups(rows_of[47])):
+        fail("a configuration's rows with more than one DBB sequence")
+    given = collections.Counter(r.dbb for r in rows_of[47])
+    if [given[j] for j in range(len(sequences))] != [c for c, _ in sequences]:
+        fail("DBB sequences given %s" % dict(given))
     counts = collections.Counter(len(sequences[r.dbb][1]) for r in rows_of[47])
     if min(counts) != 1 or max(counts) != 31 or len(sequences) != 21:
         fail("DBB sequences")

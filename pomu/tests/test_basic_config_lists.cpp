@@ -183,6 +183,8 @@ struct Census
     std::set<std::vector<int>> dbb_sequences;
     int dbb_shortest = 99, dbb_longest = 0;
     std::set<int> first_dbb;
+    // The DBB sequences of each configuration's rows that differ only in their cable length.
+    std::map<std::string, std::set<std::vector<int>>> dbb_by_configuration;
     std::string first_mismatch;
     int mismatches = 0;
 };
@@ -276,6 +278,12 @@ public:
             c.dbb_shortest = std::min(c.dbb_shortest, static_cast<int>(dbb.size()));
             c.dbb_longest = std::max(c.dbb_longest, static_cast<int>(dbb.size()));
             c.first_dbb.insert(dbb[0]);
+            std::string configuration = std::to_string(own) + " " + std::to_string(ext) + " " +
+                                        std::to_string(row.field7) + " " + std::to_string(row.field8) + " " +
+                                        std::to_string(sectors) + " " + row.revision;
+            for (const std::string& name : names)
+                configuration += " " + name;
+            c.dbb_by_configuration[configuration].insert(dbb);
         }
         else
             ++c.rows;
@@ -503,6 +511,13 @@ TEST_F(BasicConfigLists, AcrossTheLists)
         EXPECT_EQ(c.dbb_shortest, 1) << list;
         EXPECT_EQ(c.dbb_longest, 31) << list;
         EXPECT_EQ(c.first_dbb, begin) << list;
+        // The DBB choice does not ask for the cable length, the row it then finds has it: the rows of
+        // one configuration that differ only in their cable length share their DBB sequence.
+        EXPECT_EQ(c.dbb_by_configuration.size(), 1329u) << list;
+        int split = 0;
+        for (const auto& [configuration, sequences] : c.dbb_by_configuration)
+            split += sequences.size() > 1 ? 1 : 0;
+        EXPECT_EQ(split, 0) << list;
     }
 
     // List 8: one to four Heko, none to two Gupa (never with four Heko), half the rows with [7] = 1.

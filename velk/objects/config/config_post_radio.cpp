@@ -79,13 +79,17 @@ bool CConfigObj::PostCreateMCTRReMCPARelation()
     relation.number = information.number;
     for (Kolm_MCTR_ReMCPAEntry& entry : relation.entry)
         entry = {DWORD(-1), DWORD(-1)};
-    // The port word opens the MCTR's radio information, high byte first: 200 is the first MCTR of a
-    // radio, 201, 212 and 213 the second to fourth of the same radio.
+    // The MCTR's radio information is its dependent-unit entries: way id, item id, data length, then
+    // the port codes. The first entry's port word names, high byte first, the radio's port that the
+    // MCTR sits on: A (200) is the first MCTR of a radio, B, C and D (201, 212, 213) the second to
+    // fourth of the same radio.
     int re = 0;
     const DWORD count = std::min<DWORD>(information.number, DWORD(std::size(information.entry)));
     for (DWORD n = 0; n < count; ++n, ++re)
     {
-        const BYTE port = information.entry[n].data[0];
+        const BYTE* const data = information.entry[n].data;
+        const int length = (data[3] << 8) | data[4];
+        const BYTE port = length > 0 ? data[5] : 0;
         const int mcpa = port == 200 ? 1 : port == 201 ? 2 : port == 212 ? 3 : port == 213 ? 4 : 0;
         if (mcpa == 0)
             continue;

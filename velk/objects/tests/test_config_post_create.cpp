@@ -633,15 +633,16 @@ TEST_F(ConfigObjTest, TheRadioConfigurationWritesLinksCapabilitiesAndTheConfigur
 
 TEST_F(ConfigObjTest, TheMctrPortWordsGiveTheRadioAndItsMcpa)
 {
-    // The port word of an MCTR's radio data opens its first entry: 200, 201, 200, 201, then one
-    // the relation does not know.
+    // The port word of an MCTR's radio data is the first port couple of its first entry, the radio's
+    // port first: A, B, A, B (200, 201, 200, 201), then one the relation does not know on way 200, a
+    // way number that is no port.
     const int words[] = {200, 201, 200, 201, 7};
     std::vector<std::tuple<int, int, char>> units = {{98, 0, 'E'}};
     std::vector<idb_builder::UnitPorts> ports;
     for (int m = 0; m < 5; ++m)
     {
         units.push_back({153, m, 'E'});
-        ports.push_back({153, m, BYTE(words[m]), {98, 0}, {1}});
+        ports.push_back({153, m, BYTE(m < 4 ? 1 : 200), {98, 0}, {BYTE(words[m]), 0xCA}});
     }
     HoldModel(48, units, oms_kolm_struct_rev_55_0, {}, {}, ports);
     EXPECT_TRUE(Config()->PostCreateMCTRReMCPARelation()) << NewErrors();

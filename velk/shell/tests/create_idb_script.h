@@ -5,12 +5,14 @@
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
 #include "velk/resources/create_idb_resources.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/list_ctrl.h"
 #include "platform/ui/ui_script.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,78 @@ inline void EnterClassicStation(velk::ui::CDialog& d, int cabinets, int sectors)
         d.ClickDlgButton(velk::resources::IDC_SECTOR_NEW);
     }
     velk::ui::ClearScripts();
+}
+
+// A dialog of the main dialog's OK chain: its template noted in `seen`; every dialog but the list of
+// `listTemplate` takes OK; the list runs `list` and, unless its OK built (OK offered, then disabled by
+// the build), is left by Cancel. `built` tells which.
+inline std::function<void(velk::ui::CDialog&)> ChainStep(UINT listTemplate, std::vector<UINT>& seen,
+                                                         bool& built,
+                                                         std::function<void(velk::ui::CDialog&)> list)
+{
+    return [listTemplate, &seen, &built, list](velk::ui::CDialog& d)
+    {
+        seen.push_back(d.GetTemplateId());
+        if (d.GetTemplateId() != listTemplate)
+        {
+            d.ClickDlgButton(IDOK);
+            return;
+        }
+        const bool offered = d.GetDlgItem(IDOK)->IsWindowEnabled() != FALSE;
+        list(d);
+        built = offered && (d.GetSafeHwnd() == nullptr || !d.GetDlgItem(IDOK)->IsWindowEnabled());
+        if (!built)
+            d.ClickDlgButton(IDCANCEL);
+    };
+}
+
+// What the main dialog shows once "Current IDB" is pressed.
+struct CurrentIdbShown
+{
+    bool offered = false;
+    std::vector<std::string> cabinets;
+    std::vector<std::string> sectors;
+    std::vector<std::string> dbb;
+    std::string dbbSelected;
+    bool dbbEnabled = false;
+    ConfigParams config;
+};
+
+// The main dialog of the method sent by its command, "Current IDB" pressed when it is offered, what the
+// dialog then shows noted, and the dialog cancelled.
+inline CurrentIdbShown PressCurrentIdb(velk::ui::CWnd& frame, UINT method)
+{
+    using namespace velk::resources;
+    CurrentIdbShown shown;
+    velk::ui::ScriptDialog(
+        [&shown](velk::ui::CDialog& d)
+        {
+            shown.offered = d.GetDlgItem(IDC_CURRENT_IDB)->IsWindowEnabled() != FALSE;
+            if (shown.offered)
+                d.ClickDlgButton(IDC_CURRENT_IDB);
+            shown.cabinets = ListRows(d, IDC_CABINET_LIST, 0, 3);
+            shown.sectors = ListRows(d, IDC_ANTENNA_LIST, 0, 1);
+            auto& combo = *static_cast<velk::ui::CComboBox*>(d.GetDlgItem(IDC_DBB_COMBO));
+            for (int i = 0; i < combo.GetCount(); ++i)
+            {
+                CString text;
+                combo.GetLBText(i, text);
+                shown.dbb.emplace_back(text.GetString());
+            }
+            if (combo.GetCurSel() >= 0)
+            {
+                CString text;
+                combo.GetLBText(combo.GetCurSel(), text);
+                shown.dbbSelected = text.GetString();
+            }
+            shown.dbbEnabled = combo.IsWindowEnabled() != FALSE;
+            shown.config = static_cast<CCreateIDB_Dialog&>(d).Config();
+            if (d.GetSafeHwnd() != nullptr && d.IsModalLoopRunning())
+                d.ClickDlgButton(IDCANCEL);
+        });
+    frame.SendMessage(WM_COMMAND, method);
+    velk::ui::ClearScripts();
+    return shown;
 }
 
 } // namespace shell_test

@@ -3,6 +3,8 @@
 // window, or a refused block ends as a failed command telling why, with nothing shown and nothing built.
 #include "program_fixture.h"
 
+#include "velk/dialogs/create_idb/create_idb_dialog.h"
+#include "velk/dialogs/create_idb/create_idb_standard_list_dialog.h"
 #include "velk/operation/automation_dispatch.h"
 #include "velk/operation/idb/create_idb_operations.h"
 
@@ -42,6 +44,28 @@ VelkCreateIDBRun ClassicBlock(const char* scc)
         block.SplitterType[s][0] = 0;
     }
     std::strncpy(block.SccStr, scc, sizeof block.SccStr - 1);
+    return block;
+}
+
+// The standard run's station of radio units: one Joka RUS cabinet of its first power and climate
+// systems and three sectors of one antenna system in the band the RUS sector dialog offers first.
+VelkCreateIDBRun RusBlock(const char* scc)
+{
+    VelkCreateIDBRun block = ClassicBlock(scc);
+    block.CabinetType[0] = ctJokaRUS;
+    block.PowerSystem[0] = 33;
+    block.ClimateSystem[0] = 16;
+    block.NoOfAntennaSectors = 3;
+    block.NoOfAntennaSystems[2] = 1;
+    for (int s = 0; s < 3; ++s)
+    {
+        block.Frequency[s][0] = 16;
+        block.CDUType[s][0] = block.CDUType[0][0];
+        block.Duplexer[s][0] = block.Duplexer[0][0];
+        block.ActiveAntennaType[s][0] = block.ActiveAntennaType[0][0];
+        block.CombinerType[s][0] = block.CombinerType[0][0];
+        block.RXDiversity[s][0] = block.RXDiversity[0][0];
+    }
     return block;
 }
 
@@ -95,6 +119,46 @@ TEST_F(CreateIdbAutomationProgramTest, ABlockWithAnUnknownSCC_FailsWithItsMessag
     expected += "\r\n\r\nThe following parameters were not correct:\r\n"
                 "No valid antenna sector configuration found.\r\n";
     EXPECT_STREQ(result.text.GetString(), expected.GetString());
+    EXPECT_TRUE(boxes.empty()) << "mode 0 shows nothing: " << boxes.front();
+    EXPECT_FALSE(std::filesystem::exists(ConfigCfg()));
+    EXPECT_NE(State(), oms_kolm_velk_state_local);
+}
+
+// The standard run's station of radio units by automation: the block has no fields for radio equipment
+// or RBBs, and the database has no configuration for sectors without them. Whichever name the client
+// gives, nothing fits, and the command fails with the list's message, shown nowhere, with nothing built.
+TEST_F(CreateIdbAutomationProgramTest, ARusBlockFindsNoConfigurationByNameAndBuildsNothing)
+{
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    NoteBoxes(3);
+    CString expected;
+    velk::ui::LoadResourceString(nullptr, IDS_AUTOMATION_VALUES_WRONG, expected);
+    expected += "\r\n\r\nThe following parameters were not correct:\r\n"
+                "No valid antenna sector configuration found.\r\n";
+    // What the standard list offers for the block's record.
+    std::vector<std::string> offered;
+    {
+        std::unique_ptr<CCreateIDB_Dialog> main(
+            CCreateIDB_Dialog::Create(CObjectManager::Get()->GetIDB_Obj(), 0, 0));
+        ASSERT_NE(main, nullptr);
+        ConfigParams record;
+        ASSERT_EQ(main->VelkCreateIDBRunToConfigParams(record, RusBlock("")), "");
+        const std::unique_ptr<CCreateIDB_StandardListDialog> list(CCreateIDB_StandardListDialog::Create(
+            CObjectManager::Get()->GetIDB_Obj(), false, &record, true, false, false));
+        ASSERT_NE(list, nullptr);
+        list->GetSCC_Data();
+        for (INT_PTR i = 0; i < list->SCC_Entries().GetSize(); ++i)
+            offered.push_back(std::string(list->SCC_Entries()[i].m_name.GetString()) + "-" +
+                              list->SCC_Entries()[i].m_noOfAntString.GetString());
+    }
+    EXPECT_EQ(offered, std::vector<std::string>{});
+    for (const char* scc : {"3x1-3x2", "3x3-3x2", "--3x2"})
+    {
+        VelkResult result;
+        EXPECT_FALSE(Run(RusBlock(scc), result)) << scc;
+        EXPECT_STREQ(result.text.GetString(), expected.GetString()) << scc;
+    }
     EXPECT_TRUE(boxes.empty()) << "mode 0 shows nothing: " << boxes.front();
     EXPECT_FALSE(std::filesystem::exists(ConfigCfg()));
     EXPECT_NE(State(), oms_kolm_velk_state_local);

@@ -25,17 +25,7 @@ using namespace velk::resources;
 class CurrentIdbProgramTest : public ProgramTest
 {
 protected:
-    // What the main dialog shows once "Current IDB" is pressed, after Connect and Read IDB.
-    struct Shown
-    {
-        bool offered = false;
-        std::vector<std::string> cabinets;
-        std::vector<std::string> sectors;
-        std::vector<std::string> dbb;
-        std::string dbbSelected;
-        bool dbbEnabled = false;
-        ConfigParams config;
-    };
+    using Shown = shell_test::CurrentIdbShown;
 
     // Connect and Read IDB, then Disconnect: Create IDB is offered while the terminal keeps the
     // station's IDB, not while it is connected to the station whose IDB it holds.
@@ -80,37 +70,8 @@ protected:
 
     Shown PressCurrentIdb(CMainFrame* frame, UINT method = ID_CREATE_IDB_STANDARD_METHOD_FOOTER)
     {
-        Shown shown;
-        velk::ui::ScriptDialog(
-            [&shown](velk::ui::CDialog& d)
-            {
-                shown.offered = d.GetDlgItem(IDC_CURRENT_IDB)->IsWindowEnabled() != FALSE;
-                if (shown.offered)
-                    d.ClickDlgButton(IDC_CURRENT_IDB);
-                shown.cabinets = ListRows(d, IDC_CABINET_LIST, 0, 3);
-                shown.sectors = ListRows(d, IDC_ANTENNA_LIST, 0, 1);
-                auto& combo = *static_cast<velk::ui::CComboBox*>(d.GetDlgItem(IDC_DBB_COMBO));
-                for (int i = 0; i < combo.GetCount(); ++i)
-                {
-                    CString text;
-                    combo.GetLBText(i, text);
-                    shown.dbb.emplace_back(text.GetString());
-                }
-                if (combo.GetCurSel() >= 0)
-                {
-                    CString text;
-                    combo.GetLBText(combo.GetCurSel(), text);
-                    shown.dbbSelected = text.GetString();
-                }
-                shown.dbbEnabled = combo.IsWindowEnabled() != FALSE;
-                shown.config = static_cast<CCreateIDB_Dialog&>(d).Config();
-                if (d.GetSafeHwnd() != nullptr && d.IsModalLoopRunning())
-                    d.ClickDlgButton(IDCANCEL);
-            });
         NoteBoxes(4);
-        frame->SendMessage(WM_COMMAND, method);
-        velk::ui::ClearScripts();
-        return shown;
+        return shell_test::PressCurrentIdb(*frame, method);
     }
 };
 

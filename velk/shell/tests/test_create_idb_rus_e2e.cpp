@@ -11,7 +11,13 @@
 
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
 #include "velk/dialogs/create_idb/radio_equipment_setup_dialog.h"
+#include "velk/objects/idb/idb_obj.h"
 #include "velk/resources/create_idb_resources.h"
+#include "velk/shell/common/config_list_ctrl.h"
+
+#include "general/conv_tables.h"
+
+#include <filesystem>
 
 namespace
 {
@@ -31,7 +37,7 @@ constexpr int kTrxOnA = 5;
 class RusCreateIdbTest : public ProgramTest
 {
 protected:
-    // The main dialog's cabinet New with the radio-unit cabinet "Joka RUS" chosen, then its sector New
+    // The main dialog's cabinet New with the radio-unit cabinet `cabinetType` chosen, then its sector New
     // with `sector` run in the RUS antenna sector dialog (which closes it); the templates shown noted.
     void EnterRusStation(velk::ui::CDialog& main, std::function<void(velk::ui::CDialog&)> sector)
     {
@@ -39,7 +45,7 @@ protected:
             [this](velk::ui::CDialog& cabinet)
             {
                 shown.push_back(cabinet.GetTemplateId());
-                Choose(cabinet, IDC_CABINET_TYPE, "Joka RUS");
+                Choose(cabinet, IDC_CABINET_TYPE, cabinetType);
                 cabinet.ClickDlgButton(IDOK);
             });
         main.ClickDlgButton(IDC_CABINET_NEW);
@@ -90,6 +96,51 @@ protected:
             });
         sector.ClickDlgButton(button);
     }
+    // Create IDB by the standard method to its end: the RUS station entered through `sector`, then the
+    // main dialog's OK, every step of its chain taking OK and the standard list run by `list`. A list
+    // that built ends the main dialog; else the list and the main dialog are left by Cancel.
+    void BuildRusStation(CMainFrame& frame, std::function<void(velk::ui::CDialog&)> sector,
+                         std::function<void(velk::ui::CDialog&)> list)
+    {
+        built = false;
+        velk::ui::ScriptDialog(
+            [&](velk::ui::CDialog& main)
+            {
+                EnterRusStation(main, sector);
+                entered = static_cast<CCreateIDB_Dialog&>(main).Config();
+                for (int n = 0; n < 3; ++n)
+                    velk::ui::ScriptDialog(
+                        shell_test::ChainStep(IDD_CREATE_IDB_STANDARD_LIST, shown, built, list));
+                main.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                velk::ui::ClearDialogScripts();
+                if (!built)
+                    main.ClickDlgButton(IDCANCEL);
+            });
+        frame.SendMessage(WM_COMMAND, ID_CREATE_IDB_STANDARD_METHOD_FOOTER);
+        velk::ui::ClearDialogScripts();
+    }
+    // The standard list as it opens: its SCC rows, the current one and whether OK can be pressed.
+    struct StandardList
+    {
+        std::vector<std::string> rows;
+        std::string current;
+        bool ok = false;
+    };
+    static StandardList Listed(velk::ui::CDialog& d)
+    {
+        StandardList listed;
+        listed.rows = shell_test::ListRows(d, IDC_SCC_LIST, 0, 0);
+        auto& list = *static_cast<CConfigListCtrl*>(d.GetDlgItem(IDC_SCC_LIST));
+        if (list.GetCurSel() >= 0)
+            listed.current = list.GetItemText(list.GetCurSel(), 0).GetString();
+        listed.ok = d.GetDlgItem(IDOK)->IsWindowEnabled() != FALSE;
+        return listed;
+    }
+    std::string ConfigCfg() const { return (folder / "data" / "config.cfg").string(); }
+    void RunTheStandardListOfThreeSectors(CMainFrame& frame);
+
+    const char* cabinetType = "Joka RUS";
+    bool built = false;
     std::vector<UINT> shown;
     ConfigParams entered;
     std::vector<std::string> site;
@@ -257,4 +308,103 @@ TEST_F(RusCreateIdbTest, FourRingSectorsWithTermREsInSectorsZeroAndTwo)
     }
 }
 
+// The standard run to its end: three sectors of the cabinet with the database's first choices (one RE
+// of one TX each, RBB 12 1a, the one cabinet's cable code 0). The standard list offers the one
+// configuration the database holds for them ("3x1"), preselected and named, as a single SCC of radio
+// units is, by the record's TRX distribution; its OK builds "config.cfg" and opens it as the terminal's
+// IDB under that name.
+void RusCreateIdbTest::RunTheStandardListOfThreeSectors(CMainFrame& frame)
+{
+    NoteBoxes(4);
+    StandardList listed;
+    bool progressGone = false;
+    BuildRusStation(
+        frame,
+        [&](velk::ui::CDialog& sector) {
+            ThreeSectorsThen(sector, IDOK,
+                             [](velk::ui::CDialog& equipment) { equipment.ClickDlgButton(IDOK); });
+        },
+        [&](velk::ui::CDialog& list)
+        {
+            listed = Listed(list);
+            list.ClickDlgButton(IDOK);
+            progressGone = CProgressDialog::GetProgressDialog() == nullptr;
+        });
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_EQ(shown, (std::vector<UINT>{IDD_CREATE_IDB_CABINET, IDD_CREATE_IDB_ANTENNA_SECTOR_RUS,
+                                        IDD_CREATE_IDB_RADIO_EQUIPMENT, IDD_CREATE_IDB_STANDARD_LIST}));
+    EXPECT_STREQ(entered.sccString.GetString(), "3x3");
+    EXPECT_EQ(listed.rows, std::vector<std::string>{"3x3"});
+    EXPECT_EQ(listed.current, "3x3");
+    EXPECT_TRUE(listed.ok);
+    ASSERT_TRUE(built);
+    EXPECT_TRUE(progressGone);
+    EXPECT_TRUE(std::filesystem::exists(ConfigCfg()));
+    EXPECT_EQ(State(), oms_kolm_velk_state_local);
+    EXPECT_STREQ(CObjectManager::Get()->GetIDB_Obj()->GetCurrentSCC_String().GetString(), "3x3");
+    EXPECT_GT(frame.GetViewManager()->GetNoOfViews(), 0) << "the new IDB's pages on the view bar";
+}
+
+TEST_F(RusCreateIdbTest, TheStandardRunOfThreeSectorsBuildsTheOneConfigurationTheDatabaseOffers)
+{
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    RunTheStandardListOfThreeSectors(*frame);
+}
+
+// The same run on a Lafe, whose main unit reads back as the DUG of RUS units, then "Current IDB" of the
+// new IDB: its three radios read back with their TX and TRX, and the station keeps its DBB.
+TEST_F(RusCreateIdbTest, TheCurrentIdbOfTheBuiltStationReadsItsRadiosBack)
+{
+    cabinetType = "Lafe";
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NO_FATAL_FAILURE(RunTheStandardListOfThreeSectors(*frame));
+    NoteBoxes(4);
+    const shell_test::CurrentIdbShown current =
+        shell_test::PressCurrentIdb(*frame, ID_CREATE_IDB_STANDARD_METHOD_FOOTER);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    ASSERT_TRUE(current.offered);
+    EXPECT_EQ(current.config.cabinet[0].radioUnitTypeID, rutRUS);
+    ASSERT_EQ(current.config.noOfAntennaSectors, 3);
+    for (int s = 0; s < 3; ++s)
+    {
+        SCOPED_TRACE(s);
+        const REParams& built = entered.antennaSector[s].antennaSystem[0].re[0];
+        const REParams& read = current.config.antennaSector[s].antennaSystem[0].re[0];
+        EXPECT_EQ(read.noOfTXInRE, built.noOfTXInRE);
+        EXPECT_EQ(read.noOfTRXInRE, built.noOfTRXInRE);
+    }
+    EXPECT_EQ(current.config.dbb, entered.dbb) << "the station's DBB";
+}
+
+// Four sectors of the database's first choices: the database holds no configuration of more than three
+// sectors for the cabinet, so the list opens empty with OK off, and Cancel is the way out, with nothing
+// built.
+TEST_F(RusCreateIdbTest, AStationTheDatabaseHasNoConfigurationForListsNoneAndOnlyCancelLeadsOut)
+{
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    NoteBoxes(4);
+    StandardList listed;
+    listed.ok = true;
+    BuildRusStation(
+        *frame,
+        [&](velk::ui::CDialog& sector)
+        {
+            Choose(sector, IDC_RUS_NUMBER_OF_SECTORS, "4");
+            velk::ui::ScriptDialog([](velk::ui::CDialog& equipment) { equipment.ClickDlgButton(IDOK); });
+            sector.ClickDlgButton(IDOK);
+        },
+        [&](velk::ui::CDialog& list) { listed = Listed(list); });
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_EQ(entered.noOfAntennaSectors, 4);
+    EXPECT_EQ(shown.back(), UINT(IDD_CREATE_IDB_STANDARD_LIST));
+    EXPECT_EQ(listed.rows, std::vector<std::string>{});
+    EXPECT_EQ(listed.current, "");
+    EXPECT_FALSE(listed.ok);
+    EXPECT_FALSE(built);
+    EXPECT_FALSE(std::filesystem::exists(ConfigCfg()));
+    EXPECT_NE(State(), oms_kolm_velk_state_local);
+}
 } // namespace

@@ -40,22 +40,8 @@ protected:
             {
                 shell_test::EnterClassicStation(d, 2, 3);
                 NoteBoxes(3, answers);
-                auto step = [&](velk::ui::CDialog& shown)
-                {
-                    seen.push_back(shown.GetTemplateId());
-                    if (shown.GetTemplateId() != listTemplate)
-                    {
-                        shown.ClickDlgButton(IDOK);
-                        return;
-                    }
-                    list(shown);
-                    // OK disables its button when it builds; else the list is left by Cancel.
-                    listBuilt = !shown.GetDlgItem(IDOK)->IsWindowEnabled();
-                    if (!listBuilt)
-                        shown.ClickDlgButton(IDCANCEL);
-                };
                 for (int n = 0; n < 3; ++n)
-                    velk::ui::ScriptDialog(step);
+                    velk::ui::ScriptDialog(shell_test::ChainStep(listTemplate, seen, listBuilt, list));
                 d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
                 velk::ui::ClearScripts();
                 // A list that built has ended the main dialog too.

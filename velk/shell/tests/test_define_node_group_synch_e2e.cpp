@@ -91,8 +91,9 @@ TEST_F(ProgramTest, TheNodeGroupDialogStoresBasicNgsWithTwoCandidatePortsOfAStat
         functions.push_back({int(ftRUS), r, 'E'});
         functions.push_back({int(ftMCTR), r, 'E'});
         functions.push_back({int(ftDUG_RUS), r, 'P'});
-        // Port word 200: the MCTR is its radio's first, so that the relation gives MCTR r to radio r.
-        ports.push_back({int(ftMCTR), r, 200, {int(ftRUS), r}, {1}});
+        // Port word 200 (port A of its radio first): the MCTR is its radio's first, so that the relation
+        // gives MCTR r to radio r.
+        ports.push_back({int(ftMCTR), r, 1, {int(ftRUS), r}, {200, 0xCA}});
     }
     for (int fan = 0; fan < 8; ++fan)
         functions.push_back({int(ftFAN), fan, 'P'});

@@ -95,8 +95,8 @@ TEST_F(ProgramTest, FilterTickedAndARadioUnitClickedKeepItsCables)
                 on.insert(on.begin(), {98, 0});
             ways.push_back({153, mctr, way, on});
         }
-        // Each MCTR is the first of its radio.
-        ports.push_back({153, mctr, 200, {151, mctr}, {1}});
+        // Each MCTR is the first of its radio: its way 1 starts on the radio's port A (200).
+        ports.push_back({153, mctr, 1, {151, mctr}, {200, 0xCA}});
     }
     const std::map<std::pair<int, int>, idb_builder::ParameterValues> parameters = {
         {{47, 0}, {{"RX0001", {BYTE('A')}}}}, {{47, 1}, {{"RX0001", {BYTE('B')}}}}};

@@ -100,7 +100,7 @@ TEST_F(RusContentTest, TheStandardMethodTakesEachSectorsOneRBBNameAndTheDBB)
             EXPECT_EQ(boxes(d), plain);
             EXPECT_EQ(StoredRBBs(), plain);
             EXPECT_STREQ(g_DBB_TypeConvTableObj.ID_ToText(config.dbb, CT_PLAIN_LOOKUP).GetString(),
-                         "DBB 10 01");
+                         "DBB 10 44");
 
             Choose(d, kRusRECountIds[1], "2");
             const std::vector<std::string> crossed{"RBB 12 1a", "RBB 44 2c", "RBB 44 2c"};
@@ -108,7 +108,7 @@ TEST_F(RusContentTest, TheStandardMethodTakesEachSectorsOneRBBNameAndTheDBB)
             EXPECT_EQ(StoredRBBs(), crossed);
             EXPECT_EQ(config.antennaSector[2].antennaSystem[0].maxNoOfRE, 2);
             EXPECT_STREQ(g_DBB_TypeConvTableObj.ID_ToText(config.dbb, CT_PLAIN_LOOKUP).GetString(),
-                         "DBB 10 01");
+                         "DBB 10 02");
         });
     EXPECT_EQ(NewErrors(), "");
 }
@@ -134,6 +134,53 @@ TEST_F(RusContentTest, TheExpertMethodOffersEachSectorsRBBNames)
             EXPECT_EQ(Entries(d, kRusRBBListIds[2]), std::vector<std::string>{"RBB 12 1a"});
             EXPECT_EQ(StoredRBBs(), (std::vector<std::string>{"RBB 12 1a", "RBB 42 2d", "RBB 12 1a"}));
         });
+    EXPECT_EQ(NewErrors(), "");
+}
+
+// The standard method's OK on three sectors (the radio equipment dialog's first choices: one RE of one TX
+// each, RBB 12 1a), the one cabinet asking for cable code 0: the database offers exactly one standard
+// configuration, "3x1" of code 11788 in every sector. An RE of two TX on the same RBB fits none.
+TEST_F(RusContentTest, ThreeSectorsOfOneTxRadiosFindTheDatabasesOneConfiguration)
+{
+    velk::ui::ScriptDialog(
+        [](velk::ui::CDialog& d)
+        {
+            Choose(d, IDC_RUS_NUMBER_OF_SECTORS, "3");
+            velk::ui::ScriptDialog([](velk::ui::CDialog& equipment) { equipment.ClickDlgButton(IDOK); });
+            d.ClickDlgButton(IDOK);
+        });
+    {
+        Dialog dialog(CObjectManager::Get()->GetIDB_Obj(), &config, 0);
+        dialog.DoModal();
+    }
+    velk::ui::ClearScripts();
+    ASSERT_EQ(config.noOfAntennaSectors, 3);
+    config.cabinet[0].cableLength = g_cableLengthTypeConvTableObj.IndexToID(0);
+    const auto offered = [](ConfigParams record)
+    {
+        CArray<SCC_Data, SCC_Data&> found;
+        CObjectManager::Get()->GetIDB_Obj()->FilterConfigParams(0, 16, record, 0, 0, found);
+        std::vector<std::string> texts;
+        for (INT_PTR i = 0; i < found.GetSize(); ++i)
+            texts.push_back(std::string(found[i].m_name.GetString()) + " " +
+                            found[i].m_noOfAntString.GetString() + " " +
+                            std::to_string(found[i].m_basicConfig[0][0]) + " " +
+                            std::to_string(found[i].m_basicConfig[1][0]) + " " +
+                            std::to_string(found[i].m_basicConfig[2][0]));
+        return texts;
+    };
+    for (int s = 0; s < 3; ++s)
+    {
+        const AntennaSystemParams& system = config.antennaSector[s].antennaSystem[0];
+        EXPECT_EQ(system.maxNoOfRE, 1) << s;
+        EXPECT_EQ(system.re[0].noOfTXInRE, 1) << s;
+    }
+    EXPECT_EQ(StoredRBBs(), std::vector<std::string>(3, "RBB 12 1a"));
+    EXPECT_EQ(offered(config), std::vector<std::string>{"3x1 3x2 11788 11788 11788"});
+    ConfigParams twoTx = config;
+    for (int s = 0; s < 3; ++s)
+        twoTx.antennaSector[s].antennaSystem[0].re[0].noOfTXInRE = 2;
+    EXPECT_EQ(offered(twoTx), std::vector<std::string>{});
     EXPECT_EQ(NewErrors(), "");
 }
 

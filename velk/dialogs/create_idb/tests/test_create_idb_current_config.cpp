@@ -164,9 +164,9 @@ protected:
     }
 
     // A station of RUS units as the Create-IDB dialogs of the expert method enter it against the
-    // database: cabinet New with a Lafe, sector New with one sector and the radio equipment dialog's
-    // first choices.
-    ConfigParams RusStationOfTheDialogs()
+    // database: cabinet New with a Lafe, sector New with `sectors` sectors and the radio equipment
+    // dialog's first choices.
+    ConfigParams RusStationOfTheDialogs(int sectors = 1)
     {
         using namespace velk::resources;
         const CreateIDB_SubDialogs before = GetCreateIDB_SubDialogs();
@@ -187,9 +187,9 @@ protected:
                 main.ClickDlgButton(IDC_CABINET_NEW);
                 velk::ui::ClearScripts();
                 velk::ui::ScriptDialog(
-                    [](velk::ui::CDialog& sector)
+                    [sectors](velk::ui::CDialog& sector)
                     {
-                        hub_test::Choose(sector, IDC_RUS_NUMBER_OF_SECTORS, "1");
+                        hub_test::Choose(sector, IDC_RUS_NUMBER_OF_SECTORS, std::to_string(sectors).c_str());
                         // OK runs the radio equipment setup still pending.
                         velk::ui::ScriptDialog([](velk::ui::CDialog& equipment)
                                                { equipment.ClickDlgButton(IDOK); });
@@ -229,9 +229,15 @@ protected:
         c.extraCode = 0;
         for (CabinetParams& cabinet : c.cabinet)
             cabinet.cableLength = -1;
+        // Only the sectors in use and the RE entries in use are the station's: the dialogs leave their
+        // choices in the others.
+        for (int s = std::max(c.noOfAntennaSectors, 0); s < MAX_NO_OF_ANTENNA_SECTORS; ++s)
+            c.antennaSector[s].Clear();
         for (AntennaSectorParams& sector : c.antennaSector)
             for (AntennaSystemParams& system : sector.antennaSystem)
             {
+                for (int k = std::max(system.maxNoOfRE, 0); k < MAX_NO_OF_RE; ++k)
+                    system.re[k].Clear();
                 system.basicConfig = -1;
                 system.activeAntennaType = -1;
                 system.sharedRus = -1;
@@ -251,13 +257,9 @@ protected:
                 system.antennaSystemID = -1;
                 system.mctrTRX = -1;
                 system.mctr.Clear();
-                // The database's IDB relates its MCTRs to no RE (their information has no RE port
-                // word): the read-back, which spreads an RE's TRX by that relation, finds none on it.
-                for (REParams& re : system.re)
-                {
-                    re.noOfTRXInRE = -1;
-                    std::fill(std::begin(re.noOfTRXInMCTR), std::end(re.noOfTRXInMCTR), 0);
-                }
+                // The content's radio modules lay RUS-to-RUS RX cables on the RX ways of every radio,
+                // whatever the record's cross-cable choice, and the first sector reads one back.
+                system.crossCable = -1;
             }
         // The master-cabinet choice is read back only for the first cabinet's models that have one.
         if (!OneOf(c.cabinet[0].cabinetType, {ctDiro, ctHami, ctHeko}))
@@ -376,6 +378,41 @@ TEST_F(CurrentIDB_Test, ARecordBuiltAsConfigCfgReadsBackAsBuilt)
                 trx += built.re[r].noOfTRXInRE;
             EXPECT_EQ(back.antennaSector[s].antennaSystem[0].mctrTRX, trx) << s;
         }
+    }
+}
+
+// A station of RUS units of one to three sectors, each of one radio with its TRX on MCTR A, built by
+// the expert method and opened: every radio reads back with its TRX on the MCTRs the build related
+// to it, and each sector's MCTRs carry them.
+TEST_F(CurrentIDB_Test, ARusStationsRadiosReadBackWithTheirTrxForEachSectorCount)
+{
+    COperationManager::Create([](int) {}, [](int) {}, [](int) {}, [](CString*) {}, [] {}, [] {}, 4001);
+    const std::unique_ptr<COperationManager> operations(COperationManager::Get());
+    for (const int sectors : {1, 2, 3})
+    {
+        SCOPED_TRACE(sectors);
+        ConfigParams record = RusStationOfTheDialogs(sectors);
+        ASSERT_EQ(record.noOfAntennaSectors, sectors);
+        SetState(oms_kolm_velk_state_connected_no_IDB);
+        ASSERT_TRUE(BuildAsTheExpertListDoes(record));
+        const ConfigParams back = Read(kExpertMethod);
+        EXPECT_EQ(NewErrors(), "");
+        ASSERT_EQ(back.noOfAntennaSectors, sectors);
+        for (int s = 0; s < sectors; ++s)
+        {
+            SCOPED_TRACE(s);
+            const AntennaSystemParams& built = record.antennaSector[s].antennaSystem[0];
+            const AntennaSystemParams& read = back.antennaSector[s].antennaSystem[0];
+            ASSERT_EQ(read.maxNoOfRE, built.maxNoOfRE);
+            ASSERT_EQ(built.maxNoOfRE, 1);
+            const REParams& re = read.re[0];
+            EXPECT_EQ(built.re[0].noOfTRXInRE, 3);
+            EXPECT_EQ(re.noOfTRXInRE, built.re[0].noOfTRXInRE);
+            EXPECT_EQ(std::vector<int>(std::begin(re.noOfTRXInMCTR), std::end(re.noOfTRXInMCTR)),
+                      (std::vector<int>{3, 0, 0, 0}));
+            EXPECT_EQ(read.mctrTRX, 3);
+        }
+        EXPECT_EQ(Restored(back, kExpertMethod), Restored(record, kExpertMethod));
     }
 }
 

@@ -54,6 +54,13 @@ TEST_F(RadioEquipmentTest, OneChoiceRerunsTheRulesOfEveryRow)
          0,
          {{0, Dialog::colRadioMode, "Mixed"}},
          {{0, Dialog::colREPort, "Data 2", true}}},
+        // Dual DUG asks for no port, which an ordinary RE's list lacks: the first entry stands.
+        {"an ordinary RE to Dual DUG",
+         {1},
+         [](ConfigParams& c) { RE(c, 0).rePort = rpData2; },
+         0,
+         {{0, Dialog::colRadioMode, "Dual DUG"}},
+         {{0, Dialog::colREPort, "Data 1", true}}},
         {"cascaded pair, Data 1 on the first",
          {2},
          cascaded,
