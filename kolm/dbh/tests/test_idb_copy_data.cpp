@@ -391,6 +391,19 @@ TEST_F(IdbCopyTest, AFailedCopyLeavesTheDestinationAsItWas)
     EXPECT_EQ(destination.CopyIDB_Data(&source, 0x1 | 0x20), oms_kolm_result_ok);
     EXPECT_NE(ImageOf(destination), before);
     EXPECT_EQ(destination.DBH_IsChanged(), 1u);
+
+    // External alarms this IDB refuses fail the copy the same way.
+    CDBH_IDB_Obj& alarmed = Idle(oms_kolm_struct_rev_55_0);
+    ExternalAlarmList alarms;
+    alarms.Add(new ExternalAlarm{1, 2, 1, new CString("DOOR OPEN"), 0});
+    ASSERT_EQ(alarmed.DBH_SetExtal(alarms), oms_kolm_result_ok);
+    delete alarms[0]->text;
+    delete alarms[0];
+    Raw(Cdb(alarmed).kolm_External_Alarms)[8] = 'd';
+    const Bytes copied = ImageOf(destination);
+    EXPECT_EQ(destination.CopyIDB_Data(&alarmed, 0x2), oms_kolm_result_illegal_value);
+    EXPECT_EQ(ImageOf(destination), copied);
+    EXPECT_FALSE(Raised()) << ErrorLog();
 }
 
 TEST_F(IdbCopyTest, GroupGatesOfCabinetTypeAndClimateElement)

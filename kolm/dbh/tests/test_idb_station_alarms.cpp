@@ -126,8 +126,10 @@ TEST_F(IdbAlarmsTest, AnUpdateThatOverfillsAListIsRefusedBeforeItWrites)
     for (int i = 0; i < 17; ++i)
         in.alarms.Add(Alarm(5));
     const Bytes before = ImageOf(idb);
+    MarkLog();
     EXPECT_EQ(idb.DBH_SetExtal(in.alarms), oms_kolm_result_not_ok);
     EXPECT_EQ(ImageOf(idb), before);
+    EXPECT_EQ(ErrorLog(), "") << "the caller's input, refused by the result alone";
 }
 
 TEST_F(IdbAlarmsTest, ListCountsAreCheckedAgainstTheLimitAndTheElement)
