@@ -18,6 +18,7 @@ enum class ReadKind
     DataList,           // a list the program ships beside itself (names, cable variants, radio units)
     FaultDescriptions,  // the fault-description file, one entry per fault code of every unit
     SoftwareInfo,       // the information file of a software folder
+    IdbFile,            // an IDB file
 };
 
 struct ReadBoundRow
@@ -38,6 +39,7 @@ inline constexpr ReadBoundRow kReadBounds[] = {
     {ReadKind::DataList,           256 * 1024 * 1024},
     {ReadKind::FaultDescriptions,  256 * 1024 * 1024},
     {ReadKind::SoftwareInfo,       256 * 1024 * 1024},
+    {ReadKind::IdbFile,            256 * 1024 * 1024},
 };
 // clang-format on
 
