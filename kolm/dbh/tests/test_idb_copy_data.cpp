@@ -391,18 +391,23 @@ TEST_F(IdbCopyTest, AFailedCopyLeavesTheDestinationAsItWas)
     EXPECT_EQ(destination.CopyIDB_Data(&source, 0x1 | 0x20), oms_kolm_result_ok);
     EXPECT_NE(ImageOf(destination), before);
     EXPECT_EQ(destination.DBH_IsChanged(), 1u);
+}
 
-    // External alarms this IDB refuses fail the copy the same way.
-    CDBH_IDB_Obj& alarmed = Idle(oms_kolm_struct_rev_55_0);
+// External alarms this IDB refuses fail the copy by its result, and change nothing.
+TEST_F(IdbCopyTest, RefusedExternalAlarmsFailTheCopy)
+{
+    CDBH_IDB_Obj& source = Idle(oms_kolm_struct_rev_55_0);
+    CDBH_IDB_Obj& destination = Idle(oms_kolm_struct_rev_55_0);
     ExternalAlarmList alarms;
     alarms.Add(new ExternalAlarm{1, 2, 1, new CString("DOOR OPEN"), 0});
-    ASSERT_EQ(alarmed.DBH_SetExtal(alarms), oms_kolm_result_ok);
+    EXPECT_EQ(source.DBH_SetExtal(alarms), oms_kolm_result_ok);
     delete alarms[0]->text;
     delete alarms[0];
-    Raw(Cdb(alarmed).kolm_External_Alarms)[8] = 'd';
-    const Bytes copied = ImageOf(destination);
-    EXPECT_EQ(destination.CopyIDB_Data(&alarmed, 0x2), oms_kolm_result_illegal_value);
-    EXPECT_EQ(ImageOf(destination), copied);
+    Raw(Cdb(source).kolm_External_Alarms)[8] = 'd';
+    const Bytes before = ImageOf(destination);
+    MarkLog();
+    EXPECT_EQ(destination.CopyIDB_Data(&source, 0x2), oms_kolm_result_illegal_value);
+    EXPECT_EQ(ImageOf(destination), before);
     EXPECT_FALSE(Raised()) << ErrorLog();
 }
 
