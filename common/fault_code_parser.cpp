@@ -1,5 +1,6 @@
 #include "common/fault_code_parser.h"
 #include "platform/core/file.h"
+#include "platform/core/read_bounds.h"
 #include "platform/core/text_1252.h"
 
 #include "general/trace.h"
@@ -75,7 +76,8 @@ int CFaultCodeParser::Init(const char* path)
     if (path == nullptr)
         VELK_RETURN(0);
     std::string bytes;
-    if (velk::ReadRegularFile(path, velk::kMaxDataFileBytes, bytes) != velk::FileReadResult::Read)
+    if (velk::ReadRegularFile(path, velk::ReadBound(velk::ReadKind::FaultDescriptions), bytes) !=
+        velk::FileReadResult::Read)
         VELK_RETURN(0);
     auto document = std::make_unique<pugi::xml_document>();
     if (!document->load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_auto))

@@ -1,5 +1,6 @@
 #include "common/file_info_parser.h"
 #include "platform/core/file.h"
+#include "platform/core/read_bounds.h"
 
 #include "general/trace.h"
 
@@ -91,7 +92,8 @@ ServiceResult CFileInfoParser::Prepare(const CString& folder)
     if (file.empty())
         VELK_RETURN(srUnableToOpenFile);
     std::string content;
-    if (velk::ReadRegularFile(file.c_str(), velk::kMaxDataFileBytes, content) != velk::FileReadResult::Read)
+    if (velk::ReadRegularFile(file.c_str(), velk::ReadBound(velk::ReadKind::SoftwareInfo), content) !=
+        velk::FileReadResult::Read)
         VELK_RETURN(srUnableToOpenFile);
     if (content.empty())
         VELK_RETURN(srOK);

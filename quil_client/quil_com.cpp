@@ -67,6 +67,18 @@ std::array<CQuil_Com::DialectMaker, 2> g_makers{};
 // time limit has passed.
 std::mutex g_unawaitedLock;
 std::deque<std::uint64_t> g_unawaited;
+// The station answers in order and back to back: the answer of a request sent after an unawaited
+// command follows that command's answer at once. A line taken as an unawaited answer is held for this
+// long; when no other line follows by then, the command got no answer and the line is the answer of
+// the request that waits.
+constexpr std::uint64_t kHeldAnswerMs = 1000;
+struct HeldAnswer
+{
+    unsigned short length = 0;
+    CString line;
+    std::uint64_t since = 0;
+};
+std::optional<HeldAnswer> g_heldAnswer;
 
 std::uint64_t UnawaitedLimitMs()
 {
@@ -288,6 +300,13 @@ int CQuil_Com::AddressFunctions()
 void CQuil_Com::SetCancel(int cancel)
 {
     m_cancel = cancel;
+    // A wait sees the cancel at once, not at the end of its turn.
+    if (cancel == 1)
+    {
+        if (m_hWnd != nullptr)
+            PostMessage(m_hWnd, WM_NULL, 0, 0);
+        WakeOtherThreadWait();
+    }
 }
 
 void CQuil_Com::SetCommunicationMode(int tcpIp)
@@ -481,8 +500,8 @@ CQuil_Com::~CQuil_Com()
 
 ServiceResult CQuil_Com::SendUdata(const CString& text)
 {
-    if (!SettleUnawaited())
-        return srError;
+    // A line held from before this request answered an unawaited command, with no request waiting.
+    DropHeldAnswer();
     return SendText(text, false);
 }
 
@@ -497,37 +516,48 @@ ServiceResult CQuil_Com::SendUnawaited(const CString& text)
     return result;
 }
 
-bool CQuil_Com::TakeUnawaitedAnswer()
+bool CQuil_Com::TakeUnawaitedAnswer(unsigned short length, const CString& line)
 {
     if (!OldestUnawaited())
         return false;
     std::lock_guard<std::mutex> lock(g_unawaitedLock);
     if (!g_unawaited.empty())
         g_unawaited.pop_front();
+    g_heldAnswer = HeldAnswer{length, line, GetTickCount64()};
     return true;
+}
+
+void CQuil_Com::DropHeldAnswer()
+{
+    std::lock_guard<std::mutex> lock(g_unawaitedLock);
+    g_heldAnswer.reset();
 }
 
 void CQuil_Com::ForgetUnawaited()
 {
     std::lock_guard<std::mutex> lock(g_unawaitedLock);
     g_unawaited.clear();
+    g_heldAnswer.reset();
 }
 
-bool CQuil_Com::SettleUnawaited()
+std::optional<std::uint64_t> CQuil_Com::ReleaseHeldAnswer()
 {
-    while (const std::optional<std::uint64_t> oldest = OldestUnawaited())
+    std::optional<HeldAnswer> due;
     {
-        if (m_state != dstConnected)
-        {
-            ForgetUnawaited();
-            break;
-        }
-        // Any line ends the turn; without one the turn lasts until the oldest answer is overdue.
-        const std::uint64_t left = *oldest + UnawaitedLimitMs() - GetTickCount64();
-        if (velk::PumpOneMessage(static_cast<DWORD>(left)) == velk::PumpTurn::quit)
-            return false;
+        std::lock_guard<std::mutex> lock(g_unawaitedLock);
+        if (!g_heldAnswer)
+            return std::nullopt;
+        const std::uint64_t held = GetTickCount64() - g_heldAnswer->since;
+        if (held < kHeldAnswerMs)
+            return kHeldAnswerMs - held;
+        due = std::move(g_heldAnswer);
+        g_heldAnswer.reset();
     }
-    return true;
+    VELK_TRACE_MSG("An unawaited command got no answer: the line held for it answers the request");
+    if (m_mySelf != nullptr && m_state == dstConnected)
+        m_mySelf->HandleUdataMessage(due->length, due->line);
+    velk::RecoverInternalError();
+    return std::nullopt;
 }
 
 namespace
@@ -633,8 +663,7 @@ ServiceResult CQuil_Com::SendMsg(const CString& command, long timeoutMs)
     VELK_TRACE_FUNCTION("CQuil_Com::SendMsg()");
     if (m_state != dstConnected)
         VELK_RETURN(srQuilLinkNotEstablished);
-    if (!SettleUnawaited())
-        VELK_RETURN(srError);
+    DropHeldAnswer();
     SendText(command, true);
     const long period = std::clamp<long>(timeoutMs, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
     VELK_RETURN(StartTimer(quil::kSendMsgTimer, static_cast<int>(period), 0));
@@ -708,6 +737,10 @@ ServiceResult CQuil_Com::StartWaitLoop(bool ignoreCancel, bool keepResult)
         if (m_currentResult != srUndefined)
             break;
         DWORD turn = kTurnMs;
+        if (const std::optional<std::uint64_t> left = ReleaseHeldAnswer())
+            turn = static_cast<DWORD>(std::min<std::uint64_t>(turn, *left));
+        if (m_currentResult != srUndefined)
+            break;
         if (guard > 0)
         {
             // A server that has gone silent must not hold the terminal for ever.
@@ -752,7 +785,12 @@ ServiceResult CQuil_Com::StartTimer(int timerId, int periodMs, int withProgress,
     m_timerRunning = true;
     while (m_currentResult == srUndefined || m_collecting)
     {
-        if (velk::PumpOneMessage(kTurnMs) == velk::PumpTurn::quit)
+        DWORD turn = kTurnMs;
+        if (const std::optional<std::uint64_t> left = ReleaseHeldAnswer())
+            turn = static_cast<DWORD>(std::min<std::uint64_t>(turn, *left));
+        if (m_currentResult != srUndefined && !m_collecting)
+            break;
+        if (velk::PumpOneMessage(turn) == velk::PumpTurn::quit)
         {
             m_collecting = false;
             m_currentResult = srError;

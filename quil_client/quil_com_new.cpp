@@ -197,7 +197,10 @@ void CQuil_ComNew::HandleUdataMessage(unsigned short length, const CString& rece
     const CString& line = length >= received.GetLength() ? received : (cut = received.Left(length));
     const int L = line.GetLength();
 
-    if (AnswersADisable(line) && TakeUnawaitedAnswer())
+    // A line that follows the one held for an unawaited command shows that it was that command's.
+    if (!Begins(line, "M:"))
+        DropHeldAnswer();
+    if (AnswersADisable(line) && TakeUnawaitedAnswer(length, received))
     {
         // The server answers in order: this is the answer of a disable sent before the request
         // that waits now, and ends nothing.

@@ -71,6 +71,8 @@ struct ModuleState
     std::uint32_t receivedBytes = 0;
     std::uint32_t trafficPeriod = 0;
     HWND window = nullptr;
+    // The thread that started the module, whose end stops it.
+    DWORD thread = 0;
 };
 
 ModuleState& State()
@@ -401,8 +403,10 @@ void ResetModuleForTest()
     s.socket.reset();
     s.framing.reset();
     const HWND window = s.window;
+    const DWORD thread = s.thread;
     s = ModuleState();
     s.window = window;
+    s.thread = thread;
 }
 
 std::uint8_t MaximumSegmentSize()
@@ -717,11 +721,12 @@ namespace
 {
 
 // The program's end closes the connection while the thread that holds it still has its message queue;
-// the module's state itself goes later, with the other statics.
+// the module's state itself goes later, with the other statics. The thread is the one that started
+// the module: its window may be gone by then, destroyed with the program's other windows.
 void StopAtThreadEnd()
 {
-    const HWND window = State().window;
-    if (window != nullptr && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
+    const ModuleState& s = State();
+    if (s.thread != 0 && s.thread == GetCurrentThreadId())
         RVELK_IP_ModuleStop();
 }
 
@@ -734,7 +739,10 @@ bool RVELK_IP_ModuleStart()
     if (s.window == nullptr)
         WindowCreate();
     if (s.window != nullptr)
+    {
+        s.thread = GetCurrentThreadId();
         velk::AtThreadEnd(StopAtThreadEnd);
+    }
     VELK_RETURN(s.window != nullptr);
 }
 

@@ -137,6 +137,32 @@ std::string NestedFile(int depth, int extra = 0)
     return text + "</description></fault></faultcodedescription>";
 }
 
+// A fault-description file lists every fault code of every unit: one of 120,000 faults, some 24 MB,
+// is loaded whole, its last fault found.
+TEST(FaultCodeParserTest, AFileOfAHundredAndTwentyThousandFaultsIsLoaded)
+{
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("velk_fault_codes_large_" + std::to_string(getpid()) + ".xml");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<faultcodedescription>\n";
+        const std::string padding(100, 'x');
+        for (int i = 0; i < 120000; ++i)
+            out << "<fault><code><category>SO</category><function>TRXC</function><map>I1A</map><id>" << i
+                << "</id></code><description><type>Macro</type><p>Fault " << i << " " << padding
+                << "</p></description></fault>\n";
+        out << "</faultcodedescription>\n";
+    }
+    EXPECT_GT(std::filesystem::file_size(path), 16u * 1024 * 1024 + 1);
+    CFaultCodeParser parser;
+    EXPECT_EQ(parser.Init(path.string().c_str()), 1);
+    std::filesystem::remove(path);
+    std::unique_ptr<CFaultCodeDescription> d(
+        parser.GetDescription("SO TRXC", "", "SO TRXC I1A:119999", Cabinet(1)));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(std::string(d->m_description.GetString()).rfind("Fault 119999 ", 0), 0u);
+}
+
 // Laying a description out walks its lists; a file nested past the bound (here, at most, 20,000 lists
 // deep) is refused when it is loaded, with its error, and never walked.
 TEST(FaultCodeParserTest, AFileNestedDeeperThanTheBoundIsRefusedWithItsError)

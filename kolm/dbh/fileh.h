@@ -11,6 +11,7 @@
 #include "kolm/dbh/dbh_state.h"
 #include "kolm/kolm.h"
 
+#include "platform/core/read_bounds.h"
 #include "platform/core/safe_save.h"
 
 #include <climits>
@@ -21,8 +22,8 @@
 
 // A path is the user's: it may be as long as the system takes one (its terminating zero included).
 constexpr int MAX_FILENAME_LEN = PATH_MAX;
-// An IDB file is some megabytes at most; a larger one is refused before it is read.
-constexpr std::uint64_t MAX_IDB_FILE_BYTES = 256 * 1024 * 1024;
+// An IDB file is some megabytes at most; a far larger one is refused before it is read.
+constexpr std::uint64_t MAX_IDB_FILE_BYTES = velk::ReadBound(velk::ReadKind::IdbFile);
 
 enum fileh_state_type : int
 {

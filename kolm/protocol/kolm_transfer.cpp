@@ -3,6 +3,7 @@
 // failure after the station took the whole image as 29 or 20, since the station's IDB then changed.
 #include "kolm/protocol/kolm_transfer.h"
 #include "platform/core/file.h"
+#include "platform/core/read_bounds.h"
 
 #include "common/registry_helpers.h"
 #include "general/general_log.h"
@@ -548,7 +549,8 @@ bool LoadAcceptedRadioUnitNames(const char* path)
     g_names.clear();
     g_namesLoaded = true;
     std::string bytes;
-    if (velk::ReadRegularFile(path, velk::kMaxDataFileBytes, bytes) != velk::FileReadResult::Read)
+    if (velk::ReadRegularFile(path, velk::ReadBound(velk::ReadKind::DataList), bytes) !=
+        velk::FileReadResult::Read)
     {
         WriteLog(
             1, VELK_SOURCE_FILE, __LINE__,

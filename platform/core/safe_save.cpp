@@ -1,4 +1,5 @@
 #include "platform/core/safe_save.h"
+#include "platform/core/safe_append.h"
 
 #include <atomic>
 #include <cerrno>
@@ -368,6 +369,50 @@ void CSafeSave::Abandon()
     if (m_fd >= 0)
         close(m_fd);
     m_fd = -1;
+}
+
+int OpenForAppending(const fs::path& path)
+{
+    if (path.empty() || !path.has_filename())
+    {
+        errno = EINVAL;
+        return -1;
+    }
+    bool refused = false;
+    const fs::path target = FollowLinks(path, true, refused);
+    if (refused)
+    {
+        errno = EPERM;
+        return -1;
+    }
+    // Without waiting (a FIFO), and never through a link that came in the target's place since.
+    const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
+    int fd = -1;
+    for (int attempt = 0; attempt < 2 && fd < 0; ++attempt)
+    {
+        fd = open(target.c_str(), flags);
+        // Only the name itself is made: a missing file that a link names stays missing.
+        if (fd < 0 && errno == ENOENT && target == path)
+            fd = open(target.c_str(), flags | O_CREAT | O_EXCL, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+    {
+        // A FIFO or socket with no one at the other end.
+        if (errno == ENXIO)
+            errno = EINVAL;
+        return -1;
+    }
+    struct stat st = {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fcntl(fd, F_SETFL, O_APPEND) != 0)
+    {
+        const int error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
 }
 
 bool SaveWholeFile(const fs::path& path, std::string_view bytes, std::optional<mode_t> mode)

@@ -4,6 +4,7 @@
 #include "platform/core/safe_save.h"
 #include "platform/core/cstring.h"
 #include "platform/core/file.h"
+#include "platform/core/read_bounds.h"
 #include "platform/core/win_handles.h"
 
 #include <pugixml.hpp>
@@ -605,8 +606,8 @@ void SetAside(Store& store, Tree& tree, const std::string& reason)
     tree.writable = false;
 }
 
-// A settings file is a few kilobytes; one larger than this is not one, and is not read into memory.
-constexpr size_t kMaxSettingsFile = 16 * 1024 * 1024;
+// A settings file is a few kilobytes; one far larger is not one, and is not read into memory.
+constexpr std::uint64_t kMaxSettingsFile = velk::ReadBound(velk::ReadKind::Settings);
 
 void CloseFile(int& fd)
 {

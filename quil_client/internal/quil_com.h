@@ -14,6 +14,7 @@
 #include "quil_client/quil_client.h"
 
 #include <atomic>
+#include <optional>
 #include <cstddef>
 #include <string>
 #include <cstdint>
@@ -115,15 +116,19 @@ public:
     static Quil_StateType State();
 
     // ---- For the dialects ----
-    // Sends the text and its terminating NUL as one data unit of link 1. A request goes out only after
-    // the answers of the unawaited commands before it came, or their reply time limit passed: the server
-    // answers in order and names no request, so an answer then belongs to the request that waits.
+    // Sends the text and its terminating NUL as one data unit of link 1, at once: the answers still
+    // owed to unawaited commands sent before it come first, and the parser tells them from its own.
     static ServiceResult SendUdata(const CString& text);
     // A command whose answer nobody waits for (a removed monitor's stop): sent at once, its answer owed.
     static ServiceResult SendUnawaited(const CString& text);
     // For a parser, on a line that may answer an unawaited command: true when it does, so that it ends
-    // no request. Answers overdue past the reply time limit are no longer owed.
-    static bool TakeUnawaitedAnswer();
+    // no request. Answers overdue past the reply time limit are no longer owed. The line is held: when
+    // no other line follows it soon, the command got no answer, and a wait gives the line back to the
+    // parser as the answer of the request that waits.
+    static bool TakeUnawaitedAnswer(unsigned short length, const CString& line);
+    // Forgets the held line: a parser calls it on every line but a monitor report (the held line was
+    // the answer it was taken for), a request when it is sent.
+    static void DropHeldAnswer();
     static void ForgetUnawaited();
     // keepResult: the caller reset the result before its send, so that a reply which comes before
     // the wait begins (the old dialect's worker sends through the window's thread) still ends it.
@@ -205,8 +210,8 @@ private:
     static void TimeoutReceived(HWND hwnd, UINT message, UINT_PTR timerId, DWORD time);
     static HWND WindowCreate(HINSTANCE instance);
     static ServiceResult SendText(const CString& text, bool secret);
-    // Pumps until no unawaited answer is owed; false when the program is ending.
-    static bool SettleUnawaited();
+    // In a wait: parses the held line again when its time is up; else how long it still has.
+    static std::optional<std::uint64_t> ReleaseHeldAnswer();
     static void StopLinkOnCarrier(const char* plsRefused, const char* ipRefused);
     static ServiceResult Handshake(int* dialect);
 };

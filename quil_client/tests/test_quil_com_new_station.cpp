@@ -237,22 +237,31 @@ TEST_F(NewDialectStationTest, TheAcknowledgementOfAStopEndsNoLaterRequest)
     }
 }
 
-TEST_F(NewDialectStationTest, ARequestAfterAStopEndsOnItsOwnAnswerOrTheStopsReplyTimeLimit)
+// A request after a stop goes out at once and ends on its own answer: a stop the station never
+// answered holds it up no longer than a moment, and a cancel ends its wait at once.
+TEST_F(NewDialectStationTest, ARequestAfterAStopGoesOutAtOnceAndEndsOnItsOwnAnswer)
 {
     // A few real moments for the simulator's answer before virtual time jumps.
     clock.SetDescriptorGraceMs(500);
+    constexpr std::uint64_t kCancelAtMs = 2000;
+    constexpr std::uint64_t kAMomentMs = 1500;
     struct Row
     {
         const char* what;
         std::optional<QuilReply> stopAnswer; // none: the station's own
         QuilReply requestAnswer;
         ServiceResult result;
-        bool limitPassed;
+        bool cancel;
     };
     const std::vector<Row> rows = {
         {"the stop answered, the request refused", std::nullopt, {{"E:Not allowed\r\n"}}, srError, false},
-        {"the stop never answered", QuilReply{}, {{"C:Ok\r\n"}}, srOK, true},
-        {"the stop never answered, the request refused", QuilReply{}, {{"E:Not allowed\r\n"}}, srError, true},
+        {"the stop never answered", QuilReply{}, {{"C:Ok\r\n"}}, srOK, false},
+        {"the stop never answered, the request refused",
+         QuilReply{},
+         {{"E:Not allowed\r\n"}},
+         srError,
+         false},
+        {"neither answered, the user cancels", QuilReply{}, QuilReply{}, srCancel, true},
     };
     Station().SetMonitor("TRX1:", "O19", "5");
     ConnectTo(true);
@@ -265,15 +274,22 @@ TEST_F(NewDialectStationTest, ARequestAfterAStopEndsOnItsOwnAnswerOrTheStopsRepl
             model.Quil().Script("TRX1:PLS>MONITOR DISABLE O19", *row.stopAnswer, 1);
         model.Quil().Script("DX:PLS>BUTTON LOCAL", row.requestAnswer, 1);
         ASSERT_EQ(g_Quil_Client.StopMonitor(&a), srOK);
+        TakeCommands();
+        if (row.cancel)
+            During(UINT(kCancelAtMs), [] { g_Quil_Client.SetCancel(1); });
         const std::uint64_t before = clock.MonotonicMs();
         EXPECT_EQ(g_Quil_Client.SetLocalRemoteMode(ftDX, 0), row.result);
         const std::uint64_t waited = clock.MonotonicMs() - before;
-        EXPECT_EQ(waited >= quil::kDefaultIdleGuardMs, row.limitPassed) << waited;
-        EXPECT_LT(waited, 2 * quil::kDefaultIdleGuardMs);
+        EXPECT_LT(waited, (row.cancel ? kCancelAtMs : 0) + kAMomentMs);
+        // The stop may reach the station after this call's start; after it, the request alone.
+        std::vector<std::string> commands = TakeCommands();
+        std::erase(commands, "TRX1:PLS>MONITOR DISABLE O19\0\0"s);
+        EXPECT_EQ(commands, std::vector<std::string>{"DX:PLS>BUTTON LOCAL\0\0"s});
+        g_Quil_Client.SetCancel(0);
         // Nothing is owed now: the next request has its own answer at once.
         const std::uint64_t next = clock.MonotonicMs();
         EXPECT_EQ(g_Quil_Client.SetLocalRemoteMode(ftDX, 0), srOK);
-        EXPECT_LT(clock.MonotonicMs() - next, quil::kDefaultIdleGuardMs);
+        EXPECT_LT(clock.MonotonicMs() - next, kAMomentMs);
         model.Quil().ClearScripts();
     }
     // A new connection owes nothing to a stop the last one sent.

@@ -14,7 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -270,6 +277,55 @@ TEST(RvelkIpConnectTest, RefusedConnectIsASocketError)
     EXPECT_EQ(StopLink(129, LINK_STATION), 1);
     RVELK_IP_ModuleStop();
     velk::rvelk_ip::ResetModuleForTest();
+}
+
+// Run by the test below in a process of its own: the program ends with a link left open, its
+// window's close path skipped.
+TEST(RvelkIpExitTest, ChildEndsWithALinkLeftOpen)
+{
+    const char* const dir = std::getenv("VELK_RVELK_EXIT_CHILD");
+    if (dir == nullptr)
+        GTEST_SKIP() << "run by TheProgramEndsSoundlyWithALinkLeftOpen";
+    setenv("VELK_CONFIG_DIR", (std::string(dir) + "/user").c_str(), 1);
+    setenv("VELK_MACHINE_CONFIG_DIR", (std::string(dir) + "/machine").c_str(), 1);
+    ASSERT_TRUE(RVELK_IP_ModuleStart());
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    RVELKIP_Connection record;
+    record.bscAddress = "127.0.0.1";
+    record.bscPort.Format("%d", ntohs(address.sin_port));
+    record.bscMOIndex = "2A000800";
+    ASSERT_EQ(Connect_Velk_to_BSC(nullptr, LINK_STATION, 0, 0, 0, 0, &record, 0), 0);
+    PumpUntil([] { return false; }, 100);
+    // The program's windows go without their close path, the module's own among them.
+    DestroyWindow(FindWindow("RVELK_IP", nullptr));
+    std::exit(0);
+}
+
+TEST(RvelkIpExitTest, TheProgramEndsSoundlyWithALinkLeftOpen)
+{
+    char dir[] = "/tmp/velk-rvelk-exit-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        setenv("VELK_RVELK_EXIT_CHILD", dir, 1);
+        execl("/proc/self/exe", "rvelk_ip_tests", "--gtest_filter=RvelkIpExitTest.ChildEndsWithALinkLeftOpen",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the link's socket is closed while what it needs still stands";
 }
 
 TEST_F(RvelkIpLinkTest, TimersRunOnTheVirtualClock)

@@ -3,6 +3,8 @@
 #include "velk/dialogs/connection_parameter_directory.h"
 
 #include "platform/core/file.h"
+#include "platform/core/read_bounds.h"
+#include "platform/core/safe_save.h"
 
 #include "general/general.h"
 
@@ -70,7 +72,8 @@ bool ConnectionParameterPost::Load(const std::string& given)
         return false;
     const std::string path = given.empty() ? GetPath() : given;
     std::string bytes;
-    if (velk::ReadRegularFile(path.c_str(), kMaxFileBytes, bytes) != velk::FileReadResult::Read)
+    if (velk::ReadRegularFile(path.c_str(), velk::ReadBound(velk::ReadKind::SavedConnection), bytes) !=
+        velk::FileReadResult::Read)
         return false;
     if (bytes.size() < 2)
         return false;
@@ -109,16 +112,16 @@ bool ConnectionParameterPost::Load(const std::string& given)
 bool ConnectionParameterPost::Save(const std::string& path)
 {
     if (!path.empty())
-        return Write(path);
+        return Write(path, false);
     if (m_parent == nullptr || !IsPlainEntryName(GetName()))
         return false;
     // A name taken in the folder, by a saved connection or by anything else, is not written over.
     if (IsNameTakenIn(m_parent->GetPath(), GetName(), ".rcp"))
         return false;
-    return Write(GetPath());
+    return Write(GetPath(), true);
 }
 
-bool ConnectionParameterPost::Write(const std::string& path)
+bool ConnectionParameterPost::Write(const std::string& path, bool claim)
 {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("connectionparameters");
@@ -139,7 +142,9 @@ bool ConnectionParameterPost::Write(const std::string& path)
     if (text.empty())
         return false;
     text += "\r\n";
-    if (!velk::SaveWholeFile(path, Scramble(std::move(text))))
+    velk::CSafeSave save;
+    if (!save.Begin(path) || !save.Write(Scramble(std::move(text))) ||
+        !(claim ? save.CommitNew() : save.Commit()))
         return false;
     m_loaded = true;
     return true;

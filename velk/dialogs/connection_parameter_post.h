@@ -14,10 +14,6 @@ class CConnectionParameterDirectory;
 class ConnectionParameterPost
 {
 public:
-    // A saved connection is a few hundred bytes; anything far larger is no saved connection and is
-    // refused unread.
-    static constexpr std::uint64_t kMaxFileBytes = 64 * 1024;
-
     // The name less a trailing ".rcp" in any case.
     void SetName(const CString& name);
     const CString& GetName() const { return m_record.connectionName; }
@@ -31,8 +27,9 @@ public:
     bool Load(const std::string& path = {});
     // Writes the record to `path`, replacing a file there. Without a path it is written into the
     // parent's folder under its own name, and refused when that name is taken there (by a file or a
-    // folder, without regard to case) or is no plain name of an entry of that folder. False when nothing was
-    // written.
+    // folder, without regard to case) or is no plain name of an entry of that folder. The new file is
+    // made only while no file has its name: of two programs saving the same name at once, one is
+    // refused. False when nothing was written.
     bool Save(const std::string& path = {});
     // Removes its file; false without a parent or when the system refuses.
     bool DeleteFile();
@@ -51,7 +48,8 @@ public:
 private:
     friend class CConnectionParameterDirectory;
 
-    bool Write(const std::string& path);
+    // With `claim`, the file is made only while its name is free; otherwise a file there is replaced.
+    bool Write(const std::string& path, bool claim);
 
     RVELKIP_Connection m_record;
     CConnectionParameterDirectory* m_parent = nullptr;

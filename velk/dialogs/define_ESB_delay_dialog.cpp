@@ -79,9 +79,11 @@ void CDefineESBDelayDialog::InstallAutomationEntries()
 
 void CDefineESBDelayDialog::InsertSorted(std::vector<ESB_delay>& entries, const ESB_delay& entry)
 {
-    const auto place = std::upper_bound(entries.begin(), entries.end(), entry,
-                                        [](const ESB_delay& a, const ESB_delay& b)
-                                        { return a.masterTG_Instance < b.masterTG_Instance; });
+    // The list as the station holds it need not be in order: the first greater instance is sought
+    // from the front, not by halving.
+    const auto place =
+        std::find_if(entries.begin(), entries.end(),
+                     [&](const ESB_delay& e) { return e.masterTG_Instance > entry.masterTG_Instance; });
     entries.insert(place, entry);
 }
 

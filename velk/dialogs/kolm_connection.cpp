@@ -7,6 +7,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/file.h"
+#include "platform/core/read_bounds.h"
 #include "platform/core/safe_save.h"
 #include "platform/ui/command_map.h"
 #include "platform/ui/help.h"
@@ -252,7 +253,8 @@ bool KolmConnectionReader::Load(const std::string& path)
     m_document.reset();
     m_errorText.Empty();
     std::string bytes;
-    const velk::FileReadResult read = velk::ReadRegularFile(path.c_str(), kMaxFileBytes, bytes);
+    const velk::FileReadResult read =
+        velk::ReadRegularFile(path.c_str(), velk::ReadBound(velk::ReadKind::StationList), bytes);
     if (read == velk::FileReadResult::Missing)
     {
         m_errorText = "Could not find file.";

@@ -76,9 +76,6 @@ using KolmConnectionArray = CArray<KolmConnection, const KolmConnection&>;
 class KolmConnectionReader
 {
 public:
-    // A list names some hundred stations in a few hundred kilobytes; anything far larger is refused.
-    static constexpr std::uint64_t kMaxFileBytes = 16 * 1024 * 1024;
-
     explicit KolmConnectionReader(KolmConnectionArray& connections);
     ~KolmConnectionReader();
     KolmConnectionReader(const KolmConnectionReader&) = delete;

@@ -5,6 +5,7 @@
 #include "general/general.h"
 #include "kolm/kolm.h"
 #include "outside/configure/configure.h"
+#include "platform/core/read_bounds.h"
 
 #include <cstring>
 #include <filesystem>
@@ -32,8 +33,8 @@ constexpr char kDescriptionEnd[] = "MD_PARAMETER_DESCRIPTION_END";
 constexpr char kDefinitionEnd[] = "MD_PARAMETER_DEFINITION_END";
 
 constexpr char kFileName[] = "mon_def.mod";
-// The file is text of a few kilobytes; anything larger is no definition file.
-constexpr std::uint64_t kMaxFileBytes = 1024 * 1024;
+// The file is text of a few kilobytes; anything far larger is no definition file.
+constexpr std::uint64_t kMaxFileBytes = velk::ReadBound(velk::ReadKind::MonitorDefinitions);
 
 // The object words by MonitorObjectType: the position is the value.
 const char* const kObjectWords[kMonitorObjectTypes] = {

@@ -1,5 +1,6 @@
 #include "velk/shell/wizard_dialog.h"
 #include "platform/core/file.h"
+#include "platform/core/read_bounds.h"
 
 #include "general/general.h"
 #include "platform/ui/command_map.h"
@@ -40,7 +41,8 @@ const char kStepBaseText[] = "Kolm Configuration wizard performs the\r\n"
 CString ReadTag(const CString& path, const char* tag)
 {
     std::string text;
-    if (velk::ReadRegularFile(path.GetString(), velk::kMaxDataFileBytes, text) != velk::FileReadResult::Read)
+    if (velk::ReadRegularFile(path.GetString(), velk::ReadBound(velk::ReadKind::HelpText), text) !=
+        velk::FileReadResult::Read)
         return CString();
     const std::size_t open = text.find(tag);
     if (open == std::string::npos)

@@ -417,11 +417,9 @@ bool CDBH_IDB_Obj::DBH_CopyRun::ExternalAlarms()
 {
     ExternalAlarmList alarms;
     source.GetExtal(alarms);
-    const bool read = Ok();
-    if (read)
-        self.DBH_SetExtal(alarms);
+    const bool stored = Ok() && Tested(self.DBH_SetExtal(alarms));
     DeleteList(alarms);
-    if (!read || !Ok())
+    if (!stored)
         return false;
     for (const bool newer : {false, true})
     {

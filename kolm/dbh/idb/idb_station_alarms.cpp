@@ -186,8 +186,9 @@ void CDBH_IDB_Obj::GetExtal(ExternalAlarmList& extalList)
     const OMS_kolm_struct_rev_type rev = GetStructRev();
     if (VELK_FAILED() || rev == oms_kolm_struct_rev_unknown)
         DBH_FAILURE_RETURN();
-    for (const InletListRow& row : kExtalLists)
+    for (size_t index = 0; index < std::size(kExtalLists); ++index)
     {
+        const InletListRow& row = kExtalLists[index];
         if (rev < row.from)
             continue;
         CDBH_IDB_Element* list = ElementOf(m_cdb, row.element);
@@ -207,6 +208,14 @@ void CDBH_IDB_Obj::GetExtal(ExternalAlarmList& extalList)
                 !GetValue(list, at + DBH_InletInfo::Alarm_Severity.offset,
                           DBH_InletInfo::Alarm_Severity.width, &severity))
                 DBH_FAILURE_RETURN();
+            // An entry is read from the list its inlet belongs to, the one a store puts it in: an
+            // inlet that another list takes (or none) comes only with a damaged image, and read
+            // with the rest it would overfill its own list when the alarms are stored again.
+            if (ListOfInlet(kExtalLists, int(inlet), rev) != int(index))
+            {
+                VELK_TRACE_MSG("An inlet is not one of its list's inlets");
+                continue;
+            }
             // The text keeps its blanks: the alarm report shows the field as the station holds it.
             BYTE scratch[DBH_InletInfo::Alarm_Data.width];
             char text[DBH_InletInfo::Alarm_Data.width + 1];
@@ -246,8 +255,12 @@ OMS_kolm_result_type CDBH_IDB_Obj::DBH_SetExtal(const ExternalAlarmList& extalLi
         const int list = ListOfInlet(kExtalLists, alarm->inletNo, rev);
         if (list < 0)
             continue;
-        if (!DBH_CHECK_TEXT(counts[list] < kExtalLists[list].capacity, "noOfAlarms <= MAX_INLET_INFO"))
-            DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
+        // A list past its room is the caller's input, refused by the result.
+        if (counts[list] >= kExtalLists[list].capacity)
+        {
+            VELK_TRACE_MSG("noOfAlarms <= MAX_INLET_INFO");
+            VELK_RETURN(oms_kolm_result_not_ok);
+        }
         ++counts[list];
         if (!AlarmTextIsLegal(alarm->text))
         {

@@ -393,6 +393,24 @@ TEST_F(IdbCopyTest, AFailedCopyLeavesTheDestinationAsItWas)
     EXPECT_EQ(destination.DBH_IsChanged(), 1u);
 }
 
+// External alarms this IDB refuses fail the copy by its result, and change nothing.
+TEST_F(IdbCopyTest, RefusedExternalAlarmsFailTheCopy)
+{
+    CDBH_IDB_Obj& source = Idle(oms_kolm_struct_rev_55_0);
+    CDBH_IDB_Obj& destination = Idle(oms_kolm_struct_rev_55_0);
+    ExternalAlarmList alarms;
+    alarms.Add(new ExternalAlarm{1, 2, 1, new CString("DOOR OPEN"), 0});
+    EXPECT_EQ(source.DBH_SetExtal(alarms), oms_kolm_result_ok);
+    delete alarms[0]->text;
+    delete alarms[0];
+    Raw(Cdb(source).kolm_External_Alarms)[8] = 'd';
+    const Bytes before = ImageOf(destination);
+    MarkLog();
+    EXPECT_EQ(destination.CopyIDB_Data(&source, 0x2), oms_kolm_result_illegal_value);
+    EXPECT_EQ(ImageOf(destination), before);
+    EXPECT_FALSE(Raised()) << ErrorLog();
+}
+
 TEST_F(IdbCopyTest, GroupGatesOfCabinetTypeAndClimateElement)
 {
     // A cabinet unit named generically: the cabinet type is that of the cabinet information.

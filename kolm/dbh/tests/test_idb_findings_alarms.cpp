@@ -1,6 +1,5 @@
 // External alarms read back from an IDB whose lists are full store again unchanged: each list takes
-// exactly its own inlets, so only an image whose lists hold other inlets can overfill one on the way
-// back.
+// exactly its own inlets, and an entry that a list holds for another list's inlet is not read.
 #include "idb_builder.h"
 
 namespace
@@ -46,6 +45,17 @@ TEST_F(IdbExtalRoundTripTest, FullListsReadBackStoreAgainUnchanged)
     Delete(read);
     EXPECT_EQ(ErrorLog(), "");
     EXPECT_EQ(ImageOf(idb), before);
+
+    // An entry in a list its inlet does not belong to is not read: stored again with the rest, it
+    // would overfill the list of its inlet.
+    BYTE* const base = Raw(Cdb(idb).kolm_External_Alarms);
+    base[4] = 20;
+    idb.GetExtal(read);
+    ASSERT_EQ(read.GetSize(), 159);
+    EXPECT_EQ(read[0]->inletNo, 1);
+    EXPECT_EQ(idb.DBH_SetExtal(read), oms_kolm_result_ok);
+    Delete(read);
+    EXPECT_EQ(ErrorLog().find("failed"), std::string::npos) << ErrorLog();
 }
 
 } // namespace

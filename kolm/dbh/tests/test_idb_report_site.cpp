@@ -456,6 +456,10 @@ TEST_F(IdbReportTest, BelowRevision3_0TheReportIsTheOlderFamilysWhateverTheName)
         CDBH_IDB_Obj& idb = Idle(oms_kolm_struct_rev_2_1, {{dbh_MainFunction, 1, kDX, 0}});
         std::string name(names[i]);
         name.resize(DBH_ConfigId::Kolm_Config_Name.width, ' ');
+        // The sample entries on inlets of the base list's own (0 to 15), the only list below 5:0.
+        BYTE* const base = Raw(Cdb(idb).kolm_External_Alarms);
+        for (BYTE e = 0; e < base[3]; ++e)
+            base[4 + 66 * e] = e;
         ASSERT_TRUE(idb.GetCDB()->m_data.kolm_Config_Id->Bound().Write(
             DBH_ConfigId::Kolm_Config_Name.offset, DBH_ConfigId::Kolm_Config_Name.width,
             reinterpret_cast<const BYTE*>(name.data())));

@@ -126,8 +126,11 @@ TEST_F(IdbAlarmsTest, AnUpdateThatOverfillsAListIsRefusedBeforeItWrites)
     for (int i = 0; i < 17; ++i)
         in.alarms.Add(Alarm(5));
     const Bytes before = ImageOf(idb);
+    MarkLog();
     EXPECT_EQ(idb.DBH_SetExtal(in.alarms), oms_kolm_result_not_ok);
     EXPECT_EQ(ImageOf(idb), before);
+    EXPECT_EQ(ErrorLog().find("failed"), std::string::npos)
+        << "the caller's input, refused by the result alone";
 }
 
 TEST_F(IdbAlarmsTest, ListCountsAreCheckedAgainstTheLimitAndTheElement)
@@ -146,7 +149,10 @@ TEST_F(IdbAlarmsTest, ListCountsAreCheckedAgainstTheLimitAndTheElement)
     EXPECT_TRUE(LogHas("Check failed : noOfAlarms <= MAX_NO_OF_EXTAL / 3"));
 
     // 64 passes the limit but the element holds 16: the entries end with the element.
-    Raw(Cdb(idb).kolm_External_Alarms_5_0)[3] = 64;
+    BYTE* const list5 = Raw(Cdb(idb).kolm_External_Alarms_5_0);
+    for (int e = 0; e < 16; ++e)
+        list5[4 + kExtalEntry * e] = BYTE(16 + e);
+    list5[3] = 64;
     idb.GetExtal(out.alarms);
     EXPECT_EQ(out.alarms.GetSize(), 16);
     Raw(Cdb(idb).kolm_ARAE_Supervision_26_0)[3] = 64;

@@ -7,11 +7,13 @@
 #include "kolm/protocol/kolm_connection.h"
 #include "kolm/kolm.h"
 #include "kolm/protocol/kolm_session.h"
+#include "test_support/golden.h"
 
 #include <cstring>
 #include <filesystem>
 #include <unistd.h>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace kolmtest
@@ -330,6 +332,52 @@ TEST_F(FilesTest, ImportingSiteDataCopiesTheChosenGroupsInTheLocalStateOnly)
     EXPECT_NE(Kolm_ImportSiteSpecificData(CString(Missing().c_str()), kTransmissionGroup), 0);
     global_state = oms_kolm_velk_state_connected_local_IDB;
     EXPECT_EQ(Kolm_ImportSiteSpecificData(site, kTransmissionGroup), oms_kolm_result_not_ok);
+}
+
+// The station's own export taken back in each category alone: every one comes in (the CPRI links
+// but for a station that has their unit), the external alarms as the export lists them.
+TEST_F(FilesTest, TheStationsOwnExportImportsBackInEveryCategory)
+{
+    std::string station = std::string(VELK_SOURCE_DIR) + "/velk/shell/testdata/sample_station.dbb";
+    ASSERT_EQ(Kolm_OpenIDB_File(station.data(), 0, false), 0);
+    const CString site((settingsDir + "/site.ssb").c_str());
+    ASSERT_EQ(Kolm_ExportSiteSpecificData(site), 0);
+    // The export is the seed of the fuzz target that imports site data.
+    EXPECT_GOLDEN_FILE(site.GetString(), "../../../../fuzz/corpus/site_data_import/station_export.ssb");
+    auto inlets = []
+    {
+        ExternalAlarmList alarms;
+        global_IDB->GetExtal(alarms);
+        std::string text;
+        for (ExternalAlarm* alarm : alarms)
+        {
+            text += std::to_string(alarm->inletNo) + " ";
+            delete alarm->text;
+            delete alarm;
+        }
+        return text;
+    };
+    const std::string exported = inlets();
+    EXPECT_NE(exported, "");
+    TraceEverythingInto(settingsDir);
+    for (int bit = 0; bit < 32; ++bit)
+    {
+        ASSERT_EQ(Kolm_OpenIDB_File(station.data(), 0, false), 0);
+        // The station has no REC unit, whose CPRI links that category copies.
+        const unsigned long mask = 1ul << bit;
+        EXPECT_EQ(Kolm_ImportSiteSpecificData(site, mask), mask == 0x100000 ? oms_kolm_result_not_ok : 0)
+            << "bit " << bit;
+        EXPECT_FALSE(VELK_FAILED()) << "bit " << bit;
+        if (bit == 1)
+        {
+            EXPECT_EQ(inlets(), exported);
+        }
+    }
+    StopTracing();
+    std::ifstream in(settingsDir + "/velk.err", std::ios::binary);
+    const std::string raised{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(raised.find("failed :"), std::string::npos) << raised;
+    EXPECT_FALSE(velk::IsQuitRequested());
 }
 
 TEST_F(FilesTest, TheSiteReportGoesToTheCallersStreamWithCrLfLineEnds)

@@ -5,7 +5,11 @@
 
 #include "velk/dialogs/connection_parameter_directory.h"
 
+#include "platform/core/safe_save.h"
+#include "platform/core/read_bounds.h"
+
 #include <sys/inotify.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <set>
@@ -82,20 +86,84 @@ TEST_F(FavoriteTreeTest, SavingUnderANameWritesItsFileOnlyWhenTheNameIsFreeAndPl
     back.DetachFromParent();
 }
 
+// Each saving program stops before its file goes in place until both have found the name free.
+int g_reachedFd = -1;
+int g_goFd = -1;
+bool MeetBeforeRename(velk::SafeSaveStep step)
+{
+    if (step != velk::SafeSaveStep::BeforeRename)
+        return true;
+    char byte = 'r';
+    return write(g_reachedFd, &byte, 1) == 1 && read(g_goFd, &byte, 1) == 1;
+}
+
+// Two programs saving a new connection of one name into the same folder at once: one saves it, the
+// other is refused, and the file is the one the first wrote.
+TEST_F(FavoriteTreeTest, OfTwoProgramsSavingOneNewNameAtOnceOneIsRefused)
+{
+    int reached[2];
+    int go[2];
+    ASSERT_EQ(pipe(reached), 0);
+    ASSERT_EQ(pipe(go), 0);
+    pid_t children[2] = {};
+    for (int n = 0; n < 2; ++n)
+    {
+        children[n] = fork();
+        ASSERT_GE(children[n], 0);
+        if (children[n] == 0)
+        {
+            g_reachedFd = reached[1];
+            g_goFd = go[0];
+            velk::SetSafeSaveHook(&MeetBeforeRename);
+            auto* post = new ConnectionParameterPost;
+            post->SetName("Race");
+            post->Record().bscAddress = ("10.0.0." + std::to_string(n + 1)).c_str();
+            root.AddConnectionParameters(post);
+            _exit(post->Save() ? 0 : 1);
+        }
+    }
+    // Both found the name free and wrote their files before either goes on.
+    for (int n = 0; n < 2; ++n)
+    {
+        char byte = 0;
+        ASSERT_EQ(read(reached[0], &byte, 1), 1);
+    }
+    EXPECT_EQ(write(go[1], "gg", 2), 2);
+    int saved = -1;
+    int refused = 0;
+    for (int n = 0; n < 2; ++n)
+    {
+        int status = 0;
+        ASSERT_EQ(waitpid(children[n], &status, 0), children[n]);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 0)
+            saved = n;
+        else
+            ++refused;
+    }
+    for (int fd : {reached[0], reached[1], go[0], go[1]})
+        close(fd);
+    EXPECT_EQ(refused, 1);
+    ASSERT_GE(saved, 0);
+    ConnectionParameterPost back;
+    ASSERT_TRUE(back.Load(Under("Race.rcp").string()));
+    EXPECT_EQ(back.Record().bscAddress, ("10.0.0." + std::to_string(saved + 1)).c_str());
+}
+
 TEST_F(FavoriteTreeTest, AFileFarLargerThanASavedConnectionIsRefusedUnread)
 {
     const std::string document = "<connectionparameters><bscparameters><ipaddress>1.2.3.4</ipaddress>"
                                  "<portno>12000</portno><moindex>1</moindex></bscparameters>"
                                  "</connectionparameters>";
-    for (const std::uint64_t size :
-         {ConnectionParameterPost::kMaxFileBytes, ConnectionParameterPost::kMaxFileBytes + 1})
+    for (const std::uint64_t size : {velk::ReadBound(velk::ReadKind::SavedConnection),
+                                     velk::ReadBound(velk::ReadKind::SavedConnection) + 1})
     {
         // The document padded with blanks to the size, the line break last.
         std::string text = document + std::string(size - document.size() - 2, ' ') + "\r\n";
         WriteBytes(Under("big.rcp").string(), ConnectionParameterPost::Scramble(text));
         ConnectionParameterPost post;
         post.Record().bscAddress = "kept";
-        const bool reads = size == ConnectionParameterPost::kMaxFileBytes;
+        const bool reads = size == velk::ReadBound(velk::ReadKind::SavedConnection);
         EXPECT_EQ(post.Load(Under("big.rcp").string()), reads) << size;
         EXPECT_EQ(post.Record().bscAddress, reads ? "1.2.3.4" : "kept") << size;
     }

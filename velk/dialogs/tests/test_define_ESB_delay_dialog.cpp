@@ -158,6 +158,30 @@ TEST_F(DefineESB_DelayTest, AddRemoveAndOkOnTheSortedList)
     EXPECT_EQ(shown, "3:300 7:700 ");
 }
 
+// The station's list need not be in order: Add puts the entry before the first greater instance
+// of the list as it was read.
+TEST_F(DefineESB_DelayTest, AddOnAnUnorderedStoredListGoesBeforeTheFirstGreaterInstance)
+{
+    EmptyListStation();
+    ESB_DelayArray stored;
+    stored.Add(ESB_delay{20, 100});
+    stored.Add(ESB_delay{4, 50});
+    ASSERT_EQ(Esb()->SetDelayList(stored), srOK);
+    std::string rows;
+    velk::ui::ScriptDialog(
+        [&](velk::ui::CDialog& d)
+        {
+            EXPECT_EQ(Rows(d), "20:100 4:50 ");
+            Add(d, 7, 70);
+            Add(d, 30, 300);
+            rows = Rows(d);
+            d.ClickDlgButton(IDOK);
+        });
+    CDefineESBDelayDialog::Operate(Esb());
+    EXPECT_EQ(rows, "7:70 20:100 4:50 30:300 ");
+    EXPECT_EQ(Stored(), "7:70 20:100 4:50 30:300 ");
+}
+
 TEST_F(DefineESB_DelayTest, AddTakesTheFifteenthAndRefusesTheSixteenth)
 {
     EmptyListStation();

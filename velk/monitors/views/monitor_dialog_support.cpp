@@ -5,6 +5,7 @@
 
 #include "general/user_info.h"
 #include "platform/core/file.h"
+#include "platform/core/safe_append.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/file_dialog.h"
 
@@ -53,10 +54,20 @@ bool ProbeNewFile(const CString& name, CString& reason)
     CFileException error;
     if (!CFile::CreateNew(name.GetString(), &error))
     {
-        if (error.m_lOsError == EEXIST)
-            return true;
-        reason = std::strerror(error.m_lOsError);
-        return false;
+        if (error.m_lOsError != EEXIST)
+        {
+            reason = std::strerror(error.m_lOsError);
+            return false;
+        }
+        // Something has the name: a log only when it is a file it may append to.
+        const int fd = velk::OpenForAppending(name.GetString());
+        if (fd < 0)
+        {
+            reason = std::strerror(errno);
+            return false;
+        }
+        ::close(fd);
+        return true;
     }
     ::unlink(name.GetString());
     return true;

@@ -28,7 +28,9 @@ bool ChooseLogFile(CString& name);
 void ShowLogChoice(velk::ui::CDialog& dialog, bool on, UINT checkId, UINT nameId, UINT browseId);
 // Whether a log file of that name can be made where none is: one is created exclusively and removed
 // again, so a file that another program makes meanwhile is never touched. False with the system's
-// reason when it cannot be made; true, and nothing made, when a file is there by then.
+// reason when it cannot be made; when something has the name by then, nothing is made and the answer
+// is whether that is a log the monitors may append to (a regular file, no link of another user's, no
+// link whose file is missing).
 bool ProbeNewFile(const CString& name, CString& reason);
 // A station description for the box: every "\r" a blank, then every double blank one, one pass each.
 CString CleanDescription(const CString& text);

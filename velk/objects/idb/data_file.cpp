@@ -1,5 +1,6 @@
 #include "data_file.h"
 #include "platform/core/file.h"
+#include "platform/core/read_bounds.h"
 
 #include <algorithm>
 #include <sstream>
@@ -17,7 +18,8 @@ bool idb_data::ReadLines(const CString& path, std::vector<std::string>& lines)
 {
     lines.clear();
     std::string bytes;
-    if (velk::ReadRegularFile(path.GetString(), velk::kMaxDataFileBytes, bytes) != velk::FileReadResult::Read)
+    if (velk::ReadRegularFile(path.GetString(), velk::ReadBound(velk::ReadKind::DataList), bytes) !=
+        velk::FileReadResult::Read)
         return false;
     std::istringstream in(bytes);
     std::string line;

@@ -2,6 +2,7 @@
 // lookup tables read from the shipped data file, and the radio kind of a detected list.
 #include "station_objects.h"
 #include "platform/core/file.h"
+#include "platform/core/read_bounds.h"
 
 #include "velk/objects/object_call.h"
 
@@ -53,7 +54,8 @@ void CKolm_Obj::LoadNameMaps()
     const std::string path =
         m_namesFile.IsEmpty() ? ProgramFolder() + kNamesFile : std::string(m_namesFile.GetString());
     std::string bytes;
-    if (velk::ReadRegularFile(path.c_str(), velk::kMaxDataFileBytes, bytes) != velk::FileReadResult::Read)
+    if (velk::ReadRegularFile(path.c_str(), velk::ReadBound(velk::ReadKind::DataList), bytes) !=
+        velk::FileReadResult::Read)
     {
         // Without the file every name goes through the rules alone.
         WriteLog(1, VELK_SOURCE_FILE, __LINE__,

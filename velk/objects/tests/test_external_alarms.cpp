@@ -154,7 +154,8 @@ protected:
 };
 
 // Each text as it stands: nothing defined; the smoke alarm alone; an ARAE block replaced by the
-// external alarm on its inlet beside an MCPA and a plain ARAE block, and inlet 192, which has no slot;
+// external alarm on its inlet beside an MCPA and a plain ARAE block, and no block for inlet 192, which
+// no list takes, so that the IDB's list is not read for it;
 // the inlets of a newer-series station named by the units that carry them. The macro keys of the
 // same inlets follow: those of every fault and every alarm.
 TEST_F(ExternalAlarmsTest, InformationAndMacroTexts)
@@ -173,7 +174,7 @@ TEST_F(ExternalAlarmsTest, InformationAndMacroTexts)
     HoldAlarms(1, oms_kolm_struct_rev_55_0);
     Define({{3, 1, 2, 1, "DOOR OPEN"}, {0, 2, 1, 0, "MAINS"}, {160, 3, 3, 0, "BEYOND"}},
            {{3, 0, 1, 2, 0}, {20, 3, 2, 1, 0}, {40, 2, 2, 0, 1}});
-    // No list takes inlet 192: only a damaged or foreign IDB carries it.
+    // No list takes inlet 192: only a damaged or foreign IDB carries it, and it is not read.
     CDBH_IDB_Element* upper = global_IDB->GetCDB()->m_data.kolm_External_Alarms_RE3;
     ASSERT_TRUE(
         upper->Bound().SetValue(4 + DBH_InletInfo::Inlet_no.offset, DBH_InletInfo::Inlet_no.width, 192));

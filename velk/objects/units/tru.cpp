@@ -1,5 +1,6 @@
 #include "tru.h"
 #include "platform/core/file.h"
+#include "platform/core/read_bounds.h"
 
 #include "antenna.h"
 
@@ -552,7 +553,8 @@ bool CTRU_Obj::LoadTX_CableVariants(const CString& path)
     TX_CableVariants& variants = Variants();
     variants = TX_CableVariants();
     variants.loaded = true;
-    std::FILE* const file = velk::OpenRegularStream(path.GetString(), velk::kMaxDataFileBytes);
+    std::FILE* const file =
+        velk::OpenRegularStream(path.GetString(), velk::ReadBound(velk::ReadKind::DataList));
     if (file == nullptr)
         return false;
     char line[512];

@@ -2,24 +2,46 @@
 
 #include "general/trace.h"
 #include "general/user_info.h"
+#include "platform/core/safe_append.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+
+#include <unistd.h>
+
+namespace
+{
+
+// A CFile on a stream opened elsewhere; it closes the stream as any CFile does.
+class CMonitorLogFile : public CFile
+{
+public:
+    CMonitorLogFile(FILE* stream, const CString& path)
+    {
+        m_fp = stream;
+        m_path = path;
+    }
+};
+
+} // namespace
 
 std::unique_ptr<CFile> OpenMonitorLog(const CString& path)
 {
     VELK_TRACE_FUNCTION("OpenMonitorLog()");
-    auto file = std::make_unique<CFile>();
-    CFileException error;
-    if (!file->Open(path.GetString(),
-                    CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::shareDenyNone,
-                    &error))
+    const int fd = velk::OpenForAppending(path.GetString());
+    FILE* const stream = fd < 0 ? nullptr : fdopen(fd, "ab");
+    if (stream == nullptr)
     {
+        const int error = errno;
+        if (fd >= 0)
+            close(fd);
         CString text;
-        text.Format("The log file %s could not be opened: %s", path.GetString(),
-                    std::strerror(error.m_lOsError));
+        text.Format("The log file %s could not be opened: %s", path.GetString(), std::strerror(error));
         DisplayUserInfo(text.GetString(), MB_ICONEXCLAMATION);
         VELK_RETURN(nullptr);
     }
+    std::unique_ptr<CFile> file = std::make_unique<CMonitorLogFile>(stream, path);
     AppendToMonitorLog(*file, "\r\n");
     VELK_RETURN(file);
 }

@@ -1,6 +1,7 @@
 // The log file of second-link monitor reports, as the monitor view and the backup-time check keep it:
 // opened for appending (made when missing, never truncated, shared with other writers), and each
-// opening and each write going to the file's end as it stands then.
+// opening and each write going to the file's end as it stands then. Only a regular file is a log,
+// reached through no link but the user's own (velk::OpenForAppending).
 #pragma once
 
 #include "general/general.h"

@@ -21,6 +21,10 @@
 #include <QClipboard>
 #include <QLocale>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -270,19 +274,73 @@ TEST_F(MonitorViewTest, TwoRunsAndTwoViewsAppendTheirBlocksToOneLogFile)
 }
 
 // A log file that cannot be opened: one message with its name and the system's reason, nothing
-// started, the records released and the frame gone.
+// started, the records released and the frame gone, and nothing written anywhere. Only a regular file
+// is a log (a FIFO held the program), and in a shared folder only the user's own links are followed;
+// a link whose file is missing makes none.
 TEST_F(MonitorViewTest, AnUnopenableLogTellsWhyAndStartsNothing)
 {
+    namespace fs = std::filesystem;
+    const fs::path shared = folder / "shared";
+    fs::create_directories(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path mine = folder / "mine.log";
+    std::ofstream(mine, std::ios::binary) << "mine";
+    // A FIFO with a reader: a log opened on it would take the program's writes.
+    const fs::path fifo = shared / "fifo.log";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    // Links another user planted, to a file of this user's and to a file not there.
+    constexpr uid_t kOtherUser = 4321;
+    const fs::path planted = shared / "planted.log";
+    fs::create_symlink(mine, planted);
+    const fs::path plantedDangling = shared / "planted-dangling.log";
+    fs::create_symlink(folder / "made.log", plantedDangling);
+    for (const fs::path& link : {planted, plantedDangling})
+        ASSERT_EQ(lchown(link.c_str(), kOtherUser, kOtherUser), 0) << "the tests run as root";
+    const fs::path ownDangling = folder / "own-dangling.log";
+    fs::create_symlink(folder / "made by own.log", ownDangling);
+    const struct
+    {
+        fs::path log;
+        const char* reason;
+    } cases[] = {
+        {folder / "no such folder" / "monitor.log", "No such file or directory"},
+        {fifo, "Invalid argument"},
+        {folder, "Is a directory"},
+        {planted, "Operation not permitted"},
+        {plantedDangling, "Operation not permitted"},
+        {ownDangling, "No such file or directory"},
+    };
     CMonitoredDouble& dxu = Make("DXU");
-    const std::string log = (folder / "no such folder" / "monitor.log").string();
-    AnswerBoxes({}, 2);
-    View* const view = Start({Record(&dxu, {Known()})}, 1, log);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.log);
+        boxes.clear();
+        AnswerBoxes({}, 2);
+        View* const view = Start({Record(&dxu, {Known()})}, 1, c.log.string());
+        ASSERT_NE(view, nullptr);
+        Pump();
+        EXPECT_EQ(boxes, std::vector<std::string>{"The log file " + c.log.string() +
+                                                  " could not be opened: " + c.reason});
+        EXPECT_TRUE(dxu.starts.empty());
+        EXPECT_EQ(COperationManager::GetNoOfViews(), 0) << "the frame closed";
+    }
+    char byte = 0;
+    EXPECT_EQ(read(reader, &byte, 1), 0) << "nothing went into the FIFO";
+    close(reader);
+    EXPECT_EQ(ReadFile(mine.string()), "mine");
+    EXPECT_FALSE(fs::exists(folder / "made.log"));
+    EXPECT_FALSE(fs::exists(folder / "made by own.log"));
+
+    // The user's own link to a regular file is followed, as a save follows it.
+    const fs::path own = folder / "own.log";
+    fs::create_symlink(mine, own);
+    View* const view = Start({Record(&dxu, {Known()})}, 1, own.string());
     ASSERT_NE(view, nullptr);
-    Pump();
-    EXPECT_EQ(boxes, std::vector<std::string>{"The log file " + log +
-                                              " could not be opened: No such file or directory"});
-    EXPECT_TRUE(dxu.starts.empty());
-    EXPECT_EQ(COperationManager::GetNoOfViews(), 0) << "the frame closed";
+    view->OnStopMonitor();
+    EXPECT_EQ(ReadFile(mine.string()).substr(0, 6), "mine\r\n");
+    EXPECT_TRUE(fs::is_symlink(own));
 }
 
 // A request naming monitors that already run opens nothing and names each of them.

@@ -1,5 +1,6 @@
 #include "velk/shell/common/open_save_field_config_dialog.h"
 #include "platform/core/file.h"
+#include "platform/core/read_bounds.h"
 
 #include "velk/operation/field_config/field_config_operations.h"
 
@@ -246,7 +247,7 @@ void COpenSaveFieldConfigDialog::ReadHelpText(const CString& path)
         return;
     const CString file = path + (EndsWithSlash(path) ? "help.txt" : "/help.txt");
     std::string bytes;
-    velk::ReadRegularFile(file.GetString(), velk::kMaxDataFileBytes, bytes);
+    velk::ReadRegularFile(file.GetString(), velk::ReadBound(velk::ReadKind::HelpText), bytes);
     m_pSiteDesc->SetWindowText(CString(bytes));
 }
 

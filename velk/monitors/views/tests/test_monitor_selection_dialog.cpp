@@ -331,6 +331,8 @@ TEST_F(MonitorSelectionDialogTest, ThePresenceCheckAsksTheListItsCapabilityAndPa
 TEST_F(MonitorSelectionDialogTest, TheLogFileIsCheckedAndProbedWithoutLeavingAFile)
 {
     std::ofstream(Path("there.log")) << "kept";
+    // A link whose file is missing is no log: the monitors would make the file it names.
+    std::filesystem::create_symlink(Path("gone.log"), Path("dangling.log"));
     Run(
         [&](Dialog& d)
         {
@@ -348,6 +350,8 @@ TEST_F(MonitorSelectionDialogTest, TheLogFileIsCheckedAndProbedWithoutLeavingAFi
                 {Path("there"), IDCANCEL, true, StringText(IDS_MONITOR_LOG_FILE_EXISTS), Path("there.log")},
                 {Path("no folder/x.log"), IDOK, false,
                  "log file name is invalid: \nNo such file or directory", Path("no folder/x.log")},
+                {Path("dangling"), IDOK, false, "log file name is invalid: \nNo such file or directory",
+                 Path("dangling.log")},
             };
             for (const Case& c : cases)
             {
@@ -364,6 +368,7 @@ TEST_F(MonitorSelectionDialogTest, TheLogFileIsCheckedAndProbedWithoutLeavingAFi
         });
     EXPECT_FALSE(std::filesystem::exists(Path("new.log"))) << "the probe leaves no file";
     EXPECT_TRUE(std::filesystem::exists(Path("there.log")));
+    EXPECT_FALSE(std::filesystem::exists(Path("gone.log")));
 }
 
 // The start hands the pairs over grouped by object; an empty start tree ends the dialog and opens
