@@ -208,6 +208,12 @@ std::optional<IdbHardware> HardwareOfImage(const Bytes& image)
         std::find_if(std::begin(kStationCabinets), std::end(kStationCabinets),
                      [cabinetType](const StationCabinet& c) { return c.cabinetType == cabinetType; });
     const bool newerSeries = cabinet != std::end(kStationCabinets);
+    // A station whose radio units are RUS functions carries its transceivers in them: they are no
+    // units of their own.
+    bool radioUnits = false;
+    for (const DBH_FuncIdList* list : {&mains, &subs, &passives})
+        for (INT_PTR i = 0; i < list->GetSize(); ++i)
+            radioUnits = radioUnits || list->GetAt(i).funcType == ftRUS;
     IdbHardware out;
     std::set<std::pair<int, int>> seen;
     for (const DBH_FuncIdList* list : {&mains, &subs, &passives})
@@ -215,7 +221,8 @@ std::optional<IdbHardware> HardwareOfImage(const Bytes& image)
         {
             const FuncId unit = list->GetAt(i);
             if (!seen.insert({int(unit.funcType), int(unit.instance)}).second ||
-                idb.IsExpected_RU(unit.funcType, unit.instance) == 0)
+                idb.IsExpected_RU(unit.funcType, unit.instance) == 0 ||
+                (radioUnits && unit.funcType == ftTRX))
                 continue;
             char name[kNameRoom] = {};
             char product[kIdentityRoom] = {};

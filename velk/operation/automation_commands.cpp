@@ -238,7 +238,8 @@ bool COperationManager::ChangeLocalRemoteState(VelkRun& block, VelkResult& resul
 
 bool COperationManager::DefineLoss(VelkRun& block, VelkResult& result, CBaseObject* object)
 {
-    return RunNamed(LossTargets(), object, block, result);
+    // The dialog's own answer: the loss stored, or the window left with OK.
+    return RunNamed(LossTargets(), object, block, result, &RunAutomationEntry);
 }
 
 bool COperationManager::DefineDelay(VelkRun& block, VelkResult& result, CBaseObject* object)
@@ -262,22 +263,24 @@ bool COperationManager::DefineHardwareInfo(VelkRun& block, VelkResult& result, C
 
 bool COperationManager::DefineTMA_Dialog(VelkRun& block, VelkResult& result, CBaseObject* object)
 {
-    // The unit itself says which amplifier it is: FuncType 20 the A side, 21 the B side.
+    // The unit itself says which amplifier it is; the dialog's own answer: the values stored, or the
+    // window left with OK.
     int funcType = -1;
     UnitFuncType(object, funcType);
-    if (funcType == 20)
-        return RunDialog(T::kDefineTMA_A, object, block, result);
-    if (funcType == 21)
-        return RunDialog(T::kDefineTMA_B, object, block, result);
+    if (funcType == ftALNA_A)
+        return RunAutomationEntry(T::kDefineTMA_A, object, block, result);
+    if (funcType == ftALNA_B)
+        return RunAutomationEntry(T::kDefineTMA_B, object, block, result);
     return false;
 }
 
 bool COperationManager::DefineVSWR_Limits(VelkRun& block, VelkResult& result, CBaseObject* object)
 {
+    // The dialog's own answer: the limits stored, or the window left with OK.
     if (block.objectName == "ANTENNA SYSTEM")
-        return RunDialog(T::kVSWR_AntennaSystem, object, block, result);
+        return RunAutomationEntry(T::kVSWR_AntennaSystem, object, block, result);
     if (block.objectName == "ANTENNA" && dynamic_cast<CTX_AntennaObj*>(object) != nullptr)
-        return RunDialog(T::kVSWR_TX_Antenna, object, block, result);
+        return RunAutomationEntry(T::kVSWR_TX_Antenna, object, block, result);
     return false;
 }
 

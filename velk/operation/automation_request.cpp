@@ -395,6 +395,26 @@ constexpr BlockField kBatteryFields[] = {
     Field<&Battery::systemVoltage>("SystemVoltage", F::kDoubles, kSlots),
 };
 
+constexpr BlockField kLossFields[] = {Field<&VelkDefineLossRun::loss>("Loss", F::kDouble)};
+
+constexpr BlockField kVSWR_LimitsFields[] = {
+    Field<&VelkDefineVSWR_LimitsRun::class1>("VSWR_Class1", F::kInt),
+    Field<&VelkDefineVSWR_LimitsRun::class2>("VSWR_Class2", F::kInt),
+    Field<&VelkDefineVSWR_LimitsRun::supervision>("VSWR_Supervision", F::kInt),
+};
+
+using TMA = VelkDefineTMA_Run;
+constexpr BlockField kTMA_Fields[] = {
+    Field<&TMA::tmaType>("TMA_Type", F::kInt),
+    Field<&TMA::rxDelay>("RX_Delay", F::kUInt),
+    Field<&TMA::txDelay>("TX_Delay", F::kUInt),
+    Field<&TMA::gain>("Gain", F::kDouble),
+    Field<&TMA::lowFrequency>("LowFrequency", F::kDouble),
+    Field<&TMA::highFrequency>("HighFrequency", F::kDouble),
+    Field<&TMA::lowLimit>("LowLimit", F::kInt),
+    Field<&TMA::highLimit>("HighLimit", F::kInt),
+};
+
 constexpr RequestBlock kBlocks[] = {
     {K::kNone, "", {}},
     {K::kFile, "File", kFileFields, &Make<VelkFileRun>},
@@ -419,6 +439,9 @@ constexpr RequestBlock kBlocks[] = {
     {K::kDefineTNOM, "DefineTNOM", kTNOMFields, &Make<VelkDefineTNOM_Run>},
     {K::kDefineBatteryTestParameters, "DefineBatteryTestParameters", kBatteryTestFields, &Make<BatteryTest>},
     {K::kBatteryParameters, "BatteryParameters", kBatteryFields, &Make<Battery>},
+    {K::kDefineLoss, "DefineLoss", kLossFields, &Make<VelkDefineLossRun>},
+    {K::kDefineVSWR_Limits, "DefineVSWR_Limits", kVSWR_LimitsFields, &Make<VelkDefineVSWR_LimitsRun>},
+    {K::kDefineTMA, "DefineTMA", kTMA_Fields, &Make<TMA>},
 };
 
 // The commands that take a block; every other one takes the header alone. A command with two rows
@@ -455,6 +478,9 @@ constexpr CommandBlock kCommandBlocks[] = {
     {ID_DEFINE_TNOM, K::kDefineTNOM},
     {ID_DEFINE_BATTERY_TEST_PARAMETERS, K::kDefineBatteryTestParameters},
     {ID_DEFINE_BATTERY_PARAMETERS, K::kBatteryParameters},
+    {ID_DEFINE_LOSS, K::kDefineLoss},
+    {ID_DEFINE_VSWR_LIMITS, K::kDefineVSWR_Limits},
+    {ID_DEFINE_ALNA_TMA, K::kDefineTMA},
 };
 
 bool TakesBlock(UINT commandId, K kind)

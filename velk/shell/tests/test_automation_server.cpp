@@ -693,6 +693,10 @@ TEST_F(Automation, EveryDefineBlockIntrospectsWithItsFieldsInTheirOrderAndTypes)
                               "ai ChargingMode ai BoostChargeTimeBoostTime ai BoostChargeTimeBoostEvent ai "
                               "DaysBetweenBoostCharging "
                               "as PerformFirstBoostCharging as InServiceDate ad SystemVoltage"},
+        {"DefineLoss", "d Loss"},
+        {"DefineVSWR_Limits", "i VSWR_Class1 i VSWR_Class2 i VSWR_Supervision"},
+        {"DefineTMA", "i TMA_Type u RX_Delay u TX_Delay d Gain d LowFrequency d HighFrequency i LowLimit i "
+                      "HighLimit"},
     };
     auto introspect = [&](const char* object)
     {

@@ -173,11 +173,11 @@ TEST_F(TryItStationTest, CheckIdbFindsNoInconsistenciesAndDetectedHwNamesTheStat
     const shell_test::OpenedView detected =
         OpenByMenu(frame, kolm, ID_DISPLAY_DETECTED_HW_INFORMATION_FOOTER);
     ASSERT_NE(detected.view, nullptr) << DataFile("velk.err");
-    // The cabinet, its six radio units of two transceivers each, on the IDB's band, and the main unit.
-    for (const char* unit : {"Kolm Jiru\r\n", "RUG 800 0\r\n", "RUG 800 5\r\n", "Number of DUG is 1."})
+    // The cabinet and the main unit of this station of radio units: its transceivers are carried by the
+    // radio units, no units of their own.
+    for (const char* unit : {"Kolm Jiru\r\n", "Number of DUG is 1."})
         EXPECT_NE(detected.text.find(unit), std::string::npos) << unit << "\n" << detected.text;
-    EXPECT_EQ(detected.text.find("RUG 800 6"), std::string::npos) << detected.text;
-    for (const char* other : {"TRU", "DXU"})
+    for (const char* other : {"TRU", "DXU", "RUG"})
         EXPECT_EQ(detected.text.find(other), std::string::npos) << other << "\n" << detected.text;
     COperationManager::RemoveAllViews();
 }
