@@ -68,7 +68,8 @@ constexpr const char* kSubEc = "EC.02";
 constexpr const char* kGiluDx = "DX.04"; // "MU"
 constexpr const char* kGiluEc = "EC.05";
 // The newer family's main unit is "DUG": of RU type 0 on the RUG types (lists 41 to 46), of RU type 4
-// on the RUS types (lists 47 to 52).
+// on the types of RUS units (lists 47 to 55), whose radios the object model makes RUS objects of only
+// under a main unit of RU type 4.
 constexpr const char* kDugDx = "DX.06";  // "DUG" of RU type 0
 constexpr const char* kDug4Dx = "DX.07"; // "DUG" of RU type 4
 constexpr const char* kMfEc = "EC.06";
@@ -129,8 +130,8 @@ constexpr CallbackRow kCallbacks[] = {
     {50, "Kalu", nullptr, Units::Mg, nullptr, "CABINET_SUB.17", kDug4Dx, kMgEc, false, true},
     {51, "Kevo/2", nullptr, Units::Mg, nullptr, "CABINET_SUB.12", kDug4Dx, kMgEc, false, false},
     {52, "Kixa", nullptr, Units::Mg, nullptr, "CABINET_SUB.15", kDug4Dx, kMgEc, false, false},
-    {53, "Koru", nullptr, Units::Mg, nullptr, "CABINET_SUB.16", kDugDx, kMgEc, false, false},
-    {54, "Kusi", nullptr, Units::Mg, nullptr, "CABINET_SUB.19", kDugDx, kMgEc, false, true},
+    {53, "Koru", nullptr, Units::Mg, nullptr, "CABINET_SUB.16", kDug4Dx, kMgEc, false, false},
+    {54, "Kusi", nullptr, Units::Mg, nullptr, "CABINET_SUB.19", kDug4Dx, kMgEc, false, true},
     {55, "Lafe", nullptr, Units::Mg, nullptr, "CABINET_SUB.13", kDug4Dx, kLafeEc, false, false},
 };
 

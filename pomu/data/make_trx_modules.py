@@ -153,8 +153,9 @@ them from the name; n = TRXs, a = antennas, the numbers of the name):
   CDU_HCU_TX a CDU with HCU_TRU_TX for "H", AS with CDU_ASU_RXB and ASU_CDU_RXB on an antenna of its
   own for "a", TMA_CM "A0" and ALNAs for "t"; four-way ("4"): the odd dTRUs take their receive
   branches from the next CDU. Cables: TX a TRX (a dTRU in K and with a hybrid combiner), the
-  receive cables a TRX in F and a dTRU elsewhere, PFWD and PREF a dTRU (a CDU in F and K); F and K also
-  CX "A0" and "A1" on the receive branches. Cabinet cables under the Buxe test (not in J).
+  receive cables a TRX in F and a dTRU elsewhere, PFWD and PREF a dTRU (in F and K a CDU a TRX sends
+  through); F and K also CX "A0" and "A1" on the receive branches. Cabinet cables under the Buxe test
+  (not in J).
 - L: the TRXs of a Gilu pair on its hybrid combiner unit HC "A0" (HCU_TRU_TX a TRX), the two MCPAs
   "A0", "A1" of the extension cabinet (CDU_HCU_TX into the CDU, CDU_MCPA_TX out to the MCPA and
   MCPA_CDU_TX back), its CDU "A0" on two duplex antennas; received over SPLITTER "A0"
@@ -1561,7 +1562,8 @@ def build_dtru(m):
             u.add("CAB_TXC", t // 2, pick("CAB_TXC", salt), cond=cab)
     # The cables between TRXs and CDUs: a TX cable a TRX (a dTRU on one input in K and through a
     # hybrid combiner), receive cables a TRX in F and a dTRU elsewhere, and the power measurement
-    # cables a dTRU (a CDU in F and K).
+    # cables a dTRU (in F and K a CDU that TRXs send through: they measure on the TRXs' own ways, so
+    # a CDU that only receives, the second of a single TRX, has none).
     tx_per_dtru = f == "K" or h
     tx_cable = "HCU_TRU_TX" if hcu else "CDU_TRU_TX"
     for t in range(n.trx):
@@ -1576,8 +1578,9 @@ def build_dtru(m):
             if rx_per_trx or t % 2 == 0:
                 u.add(cable, t if rx_per_trx else t // 2, pick(cable, salt))
     meas_per_cdu = f in ("F", "K")
+    sending_cdus = len(set(owner.values()))  # the first CDUs of the positions, in order
     for cable in ("CDU_TRU_PFWD", "CDU_TRU_PREF"):
-        for i in range(cdus if meas_per_cdu else dtrus):
+        for i in range(sending_cdus if meas_per_cdu else dtrus):
             u.add(cable, i, pick(cable, salt))
     if share:
         u.add("CDU_ASU_RXB", 0, pick("CDU_ASU_RXB", salt))

@@ -700,7 +700,7 @@ TEST_F(BasicConfigLists, EachCallbackAddsItsUnits)
         EXPECT_EQ(cabinet_count, c.cabinet_count);
     }
     // The newer family's main unit is "DUG" of RU type 0 on the RUG types (lists 41 to 46) and of RU type
-    // 4 on the RUS types (lists 47 to 52); Koru and Kusi take type 0, Lafe type 4.
+    // 4 on the types of RUS units (lists 47 to 55).
     for (int list = 41; list <= 55; ++list)
     {
         SCOPED_TRACE("list " + std::to_string(list));
@@ -710,7 +710,7 @@ TEST_F(BasicConfigLists, EachCallbackAddsItsUnits)
         ASSERT_NE(dx, nullptr);
         ASSERT_NE(dx->type_data, nullptr);
         EXPECT_EQ(dx->type_data->subtype, "DUG");
-        EXPECT_EQ(dx->type_data->type, list <= 46 || list == 53 || list == 54 ? 0 : 4);
+        EXPECT_EQ(dx->type_data->type, list <= 46 ? 0 : 4);
     }
     EXPECT_EQ(basic_hardware_callback(34), basic_hardware_callback(33));
     std::set<BasicHardwareCallback> callbacks;

@@ -147,14 +147,12 @@ TEST_P(CreatedStationPagesTest, EveryPageShowsWithoutAnErrorAndDrawsEveryCable)
 std::vector<CreatedConfiguration> Configurations()
 {
     std::vector<CreatedConfiguration> all;
-    // Koru (53) and Kusi (54) wait for their main unit: it reads as a DUG of RU type 0, whose radio page
-    // has no place for the radio units of their multi-carrier modules.
     for (int list = 1; list <= 55; ++list)
-        if (list != 53 && list != 54)
-            all.push_back({list, 0});
-    // Configurations whose cables the first ones of their lists do not bring: the radio units of a
-    // Jufe of three sectors.
-    all.push_back({49, 2309});
+        all.push_back({list, 0});
+    // Configurations whose cables the first ones of their lists do not bring: Fuvo sectors of one TRX
+    // on two CDUs, beside sectors of more, and the radio units of a Jufe of three sectors.
+    for (const CreatedConfiguration more : {CreatedConfiguration{19, 250}, {19, 500}, {19, 1000}, {49, 2309}})
+        all.push_back(more);
     return all;
 }
 
