@@ -1,7 +1,8 @@
 // A dialog's controls as a text for a golden file: one line per control in resource order with its
 // id, its class, its text, whether it is enabled and shown, and its rectangle in the dialog's client
 // pixels; the check that each control stands where its template's dialog-unit row puts it; and the
-// check that each control's texts stand whole inside the part of it that draws them.
+// check that each control's texts stand whole inside the part of it that draws them, a drop-down list's
+// with every entry it holds.
 #pragma once
 
 #include "platform/ui/controls.h"
@@ -14,10 +15,13 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +123,23 @@ inline std::vector<std::string> ClippedCaptions(QWidget& widget)
                  ClippedLines(widget.font(), QRect(0, 0, tab.right - tab.left, tab.bottom - tab.top), text))
                 clipped.push_back("tab " + line);
         }
+        return clipped;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(&widget); combo != nullptr && !combo->isEditable())
+    {
+        // Each entry shows in the closed box when it is chosen: in its edit field, less the style's
+        // margin of one pixel each side unless the owner draws it into the whole field.
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.frame = combo->hasFrame();
+        QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        if ((wnd->GetStyle() & CBS_OWNERDRAWFIXED) == 0)
+            field.adjust(1, 0, -1, 0);
+        std::vector<std::string> clipped;
+        for (int i = 0; i < combo->count(); ++i)
+            for (const std::string& line : ClippedLines(combo->font(), field, combo->itemText(i)))
+                clipped.push_back("entry " + line);
         return clipped;
     }
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(&widget))

@@ -254,10 +254,14 @@ const DialogControl kStandardListControls[] = {
     {IDCANCEL, ControlKind::kButton, "Cancel", kPush, 226, 274, 50, 14},
 };
 // The RUS antenna sector dialog: the number of sectors above, one row a sector under the column labels,
-// each row's lists in the column order, then its RBB box and its RBB list on the same place.
+// each row's lists in the column order, then its RBB box and its RBB list on the same place. The
+// frequency column is wider than the others, so that its longest band name, "GSM 900 (B0/B8)", shows
+// whole in the closed list.
 constexpr short kRusColumnX = 40;
 constexpr short kRusColumnStep = 60;
 constexpr short kRusColumnWidth = 56;
+constexpr short kRusFrequencyWidth = 84;
+constexpr short kRusWidth = kRusColumnX + 9 * kRusColumnStep + kRusFrequencyWidth - kRusColumnWidth;
 constexpr short kRusFirstRowY = 42;
 constexpr short kRusRowStep = 18;
 
@@ -272,14 +276,19 @@ std::vector<DialogControl> RusSectorControls()
     static const int* const kLists[kRusSectorColumns] = {
         kRusFrequencyIds, kRusRxDiversityIds, kRusAntennaSharingIds, kRusRECountIds,
         kRusTmaIds,       kRusCascadingIds,   kRusRingIds,           kRusCrossConnectIds};
-    const auto x = [](int column) { return static_cast<short>(kRusColumnX + column * kRusColumnStep); };
+    const auto x = [](int column)
+    {
+        return static_cast<short>(kRusColumnX + column * kRusColumnStep +
+                                  (column > 0 ? kRusFrequencyWidth - kRusColumnWidth : 0));
+    };
+    const auto width = [](int column) { return column == 0 ? kRusFrequencyWidth : kRusColumnWidth; };
     std::vector<DialogControl> controls{
         {-1, ControlKind::kStatic, "Number of Sectors:", kChild | SS_LEFT, 7, 9, 66, 8},
         {IDC_RUS_NUMBER_OF_SECTORS, ControlKind::kComboBox, "", kDropList | WS_GROUP, 76, 7, 40, 100},
     };
     for (int column = 0; column < 9; ++column)
-        controls.push_back({-1, ControlKind::kStatic, kColumns[column], kChild | SS_LEFT, x(column), 26,
-                            kRusColumnWidth, 16});
+        controls.push_back(
+            {-1, ControlKind::kStatic, kColumns[column], kChild | SS_LEFT, x(column), 26, width(column), 16});
     for (int sector = 0; sector < 6; ++sector)
     {
         const auto y = static_cast<short>(kRusFirstRowY + sector * kRusRowStep);
@@ -287,8 +296,7 @@ std::vector<DialogControl> RusSectorControls()
             {-1, ControlKind::kStatic, kRows[sector], kChild | SS_LEFT, 7, static_cast<short>(y + 2), 30, 8});
         for (int column = 0; column < kRusSectorColumns; ++column)
             controls.push_back({kLists[column][sector], ControlKind::kComboBox, "",
-                                kDropList | (column == 0 ? WS_GROUP : 0), x(column), y, kRusColumnWidth,
-                                100});
+                                kDropList | (column == 0 ? WS_GROUP : 0), x(column), y, width(column), 100});
         controls.push_back({kRusRBBEditIds[sector], ControlKind::kEdit, "",
                             kChild | ES_READONLY | ES_AUTOHSCROLL | WS_BORDER, x(8), y, kRusColumnWidth, 12});
         controls.push_back({kRusRBBListIds[sector], ControlKind::kComboBox, "", kOwnerDropList | CBS_SORT,
@@ -442,8 +450,8 @@ const DialogTemplate kCreateIdbDialogs[] = {
      kCabinetOptionControls},
     {IDD_CREATE_IDB_STANDARD_LIST, "Final Configuration Selection", "MS Shell Dlg", 8,
      WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 440, 318, kStandardListControls},
-    {IDD_CREATE_IDB_ANTENNA_SECTOR_RUS, "Antenna Sector Setup", "MS Shell Dlg", 8, kModal,
-     kRusColumnX + 9 * kRusColumnStep, kRusFirstRowY + 6 * kRusRowStep + 26, kRusSectorControls},
+    {IDD_CREATE_IDB_ANTENNA_SECTOR_RUS, "Antenna Sector Setup", "MS Shell Dlg", 8, kModal, kRusWidth,
+     kRusFirstRowY + 6 * kRusRowStep + 26, kRusSectorControls},
     {IDD_CREATE_IDB_EXPERT_LIST, "Select Final Configuration", "MS Shell Dlg", 8, kModal, 417, 330,
      kExpertListControls},
     {IDD_IMPORT_SITE_SPECIFIC_DATA, "Import Site Specific Data", "MS Shell Dlg", 8, kModal, 420, 276,

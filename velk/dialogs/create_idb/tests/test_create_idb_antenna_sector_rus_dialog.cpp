@@ -880,7 +880,7 @@ TEST_F(RusDialogTest, TheFormShowsTheRBBBoxesInTheStandardMethodAndTheRBBListsIn
                 EXPECT_IMAGE_GOLDEN(d.Grab(),
                                     method == 0 ? "create_idb/antenna_sector_rus_standard.png"
                                                 : "create_idb/antenna_sector_rus_expert.png",
-                                    velk::ui::test::SamplesOf({{7, 150, 50, 14}, {400, 26, 56, 16}}));
+                                    velk::ui::test::SamplesOf({{7, 150, 50, 14}, {428, 26, 56, 16}}));
             });
     EXPECT_GOLDEN(golden, "create_idb/antenna_sector_rus_controls.txt");
 }

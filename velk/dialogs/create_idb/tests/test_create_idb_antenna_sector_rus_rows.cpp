@@ -5,7 +5,9 @@
 
 #include "velk/dialogs/create_idb/create_idb_antenna_sector_rus_rows.h"
 
+#include "general/conv_table.h"
 #include "platform/ui/controls.h"
+#include "test_support/dialog_table.h"
 
 namespace
 {
@@ -148,6 +150,34 @@ TEST_F(RusRowsTest, FrequenciesAreFixedInTheStandardMethodAndSingleBandsInTheExp
     EXPECT_EQ(filter.Of("FiltrateRestore").back().index, 0) << "the expert method asks sector 0";
     Row(kFrequency, 1, 1)->Refill(3);
     EXPECT_EQ(filter.Of("FiltrateStore").size(), 1u);
+}
+
+// Every text a sector's list can hold shows whole in its closed list: the bands each method lists, the
+// texts of every other column's table and the RE counts.
+TEST_F(RusRowsTest, EveryTextOfEachColumnFitsItsList)
+{
+    for (const int method : {0, 1})
+    {
+        SCOPED_TRACE("method " + std::to_string(method));
+        for (int column = kFrequency; column <= kCrossConnect; ++column)
+        {
+            CConversionTable* const table = RusSectorColumns()[column].table;
+            std::vector<int> values;
+            for (int i = 0; i < (table != nullptr ? table->GetSize(withoutLastRow) : 12); ++i)
+                values.push_back(table != nullptr ? table->IndexToID(i) : i + 1);
+            if (column == kFrequency)
+            {
+                Restore(values);
+                values = Listed(kFrequency, 0, method);
+            }
+            const auto row = Row(Column(column), 0, method);
+            List(RusSectorColumns()[column].controlIds[0]).ResetContent();
+            row->AddValues(values);
+            EXPECT_EQ(List(RusSectorColumns()[column].controlIds[0]).GetCount(), int(values.size()))
+                << column;
+        }
+        velk_test::ExpectCaptionsFit(dialog, false);
+    }
 }
 
 TEST_F(RusRowsTest, RxDiversityOfLaterSectorsFollowsSectorZero)
