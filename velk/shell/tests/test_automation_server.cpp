@@ -4,23 +4,33 @@
 #include "private_bus.h"
 #include "program_fixture.h"
 
+#include "velk/dialogs/define_loss_dialog.h"
 #include "velk/facade/app.h"
 #include "velk/facade/quil/quil_client_adapter.h"
 #include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/station/esb.h"
+#include "velk/objects/station/pcm.h"
 #include "velk/objects/station/station_objects.h"
+#include "velk/objects/units/alna.h"
 #include "velk/objects/units/dxu.h"
+#include "velk/objects/units/feeder.h"
+#include "velk/objects/units/tx_antenna.h"
 #include "velk/operation/archive_password.h"
 #include "velk/operation/automation_dispatch.h"
 #include "velk/operation/operation_manager.h"
 #include "velk/resources/define_dialog_resources.h"
 #include "velk/shell/automation_server.h"
 
+#include "platform/core/formatted_string.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/list_ctrl.h"
 #include "quil_client/internal/quil_com.h"
 
 #include <QApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QElapsedTimer>
@@ -33,6 +43,28 @@
 #include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
+
+// One entry of the ESB delay list as a client sends it: TG instance and delay, (qq).
+struct EsbPair
+{
+    ushort tg = 0;
+    ushort delay = 0;
+};
+Q_DECLARE_METATYPE(EsbPair)
+QDBusArgument& operator<<(QDBusArgument& out, const EsbPair& pair)
+{
+    out.beginStructure();
+    out << pair.tg << pair.delay;
+    out.endStructure();
+    return out;
+}
+const QDBusArgument& operator>>(const QDBusArgument& in, EsbPair& pair)
+{
+    in.beginStructure();
+    in >> pair.tg >> pair.delay;
+    in.endStructure();
+    return in;
+}
 
 namespace
 {
@@ -128,6 +160,20 @@ int VisibleDialogs()
     return count;
 }
 
+// A control's text, and the text of a list's selected row.
+std::string Text(velk::ui::CDialog& d, int id)
+{
+    return d.GetDlgItemText(id).GetString();
+}
+std::string Selected(velk::ui::CDialog& d, int id)
+{
+    auto* const list = dynamic_cast<velk::ui::CComboBox*>(d.GetDlgItem(id));
+    CString text;
+    if (list != nullptr && list->GetCurSel() >= 0)
+        list->GetLBText(list->GetCurSel(), text);
+    return text.GetString();
+}
+
 class Automation : public ProgramTest
 {
 protected:
@@ -136,6 +182,8 @@ protected:
         ProgramTest::SetUp();
         ASSERT_FALSE(shell_test::PrivateSessionBus().empty());
         setenv("DBUS_SESSION_BUS_ADDRESS", shell_test::PrivateSessionBus().c_str(), 1);
+        qDBusRegisterMetaType<EsbPair>();
+        qDBusRegisterMetaType<QList<EsbPair>>();
     }
     void TearDown() override
     {
@@ -720,8 +768,36 @@ TEST_F(Automation, EveryDefineBlockIntrospectsWithItsFieldsInTheirOrderAndTypes)
 // block's values. Open IDB of a missing file and Save IDB into a missing folder fail for the client.
 TEST_F(Automation, DefineBlocksStoreGoodValuesRefuseBadOnesAndOpenTheirDialogFilledAndOpenSaveTellFailures)
 {
-    StationImage(9, {{7, 0, 'E'}, {0, 0, 'E'}, {1, 0, 'E'}, {ftBFU, 0, 'E'}, {ftBATTERY, 0, 'E'}},
-                 {{0, 0, 0, 1}});
+    // A feeder, an HL cable, and a 900 MHz combiner, an ALNA and an antenna on TRX 0's TX way beside
+    // the main unit, named by their RU names as the IDBs the configuration database creates name them.
+    const std::vector<std::tuple<int, int, char>> functions = {{7, 0, 'E'},
+                                                               {0, 0, 'E'},
+                                                               {1, 0, 'E'},
+                                                               {ftBFU, 0, 'E'},
+                                                               {ftBATTERY, 0, 'E'},
+                                                               {ftFEED_TXB, 0, 'E'},
+                                                               {ftHLOUT_HLIN, 0, 'E'},
+                                                               {ftALNA_A, 0, 'E'},
+                                                               {ftANTENNA, 0, 'E'},
+                                                               {ftCDU, 0, 'E'}};
+    const idb_builder::ParameterValues alnaParameters = {
+        {"RX0001", {0, 0}},        {"RX0003", {7, 9, 0, 0}},
+        {"RX0004", {0, 10, 0, 1}}, {"RX0005", {0, 50, 1, 0xF4, 0, 3, 0, 4}},
+        {"RX0006", {0, 0}},        {"RX0007", {0}}};
+    StationImage(9, functions, {{0, 0, 0, 1}},
+                 {{{ftHLOUT_HLIN, 0}, {{"RX0001", {0, 0}}}},
+                  {{ftFEED_TXB, 0}, {{"RX0001", {0, 0}}, {"RX0002", {0, 0}}}},
+                  {{ftALNA_A, 0}, alnaParameters},
+                  {{ftANTENNA, 0}, {{"RX0003", {0}}, {"RX0004", {0, 0, 0, 0}}, {"RX0005", {0, 0, 0, 1}}}}},
+                 [&]
+                 {
+                     NameUnits(functions, {{ftCDU, {"CDU 900", 0}},
+                                           {ftFEED_TXB, {"FEED_TXB", 0}},
+                                           {ftHLOUT_HLIN, {"HLOUT_HLIN", 0}},
+                                           {ftALNA_A, {"ALNA_A", 0}},
+                                           {ftANTENNA, {"ANTENNA", 0}}});
+                 },
+                 {{1, 0, 1, {{ftCDU, 0}, {ftALNA_A, 0}, {ftANTENNA, 0}}}});
     CMainFrame* const frame = StartProgram();
     ASSERT_NE(frame, nullptr);
     Client client("definer");
@@ -765,6 +841,33 @@ TEST_F(Automation, DefineBlocksStoreGoodValuesRefuseBadOnesAndOpenTheirDialogFil
                             QString("0315"),
                             QString("0000")};
     };
+    auto esb = [](const QList<EsbPair>& entries, int count) {
+        return QVariantList{QVariant::fromValue(entries), count};
+    };
+    auto pcm = [](int interfaceType, const char* spareBits)
+    {
+        return QVariantList{interfaceType,
+                            0,
+                            1,
+                            1,
+                            QString(spareBits),
+                            QVariant::fromValue(QList<int>{2, 2, 2, 2}),
+                            QVariant::fromValue(QList<int>{1, 1, 1, 1}),
+                            1,
+                            QVariant::fromValue(QList<short>{1, 0, 0, 0})};
+    };
+    CObjectManager* const objects = CObjectManager::Get();
+    // The ALNA takes the band of the radio whose TX way it is on: four ARFCNs of it.
+    auto* const alna = dynamic_cast<CALNA_Obj*>(objects->GetRU_Obj(ftALNA_A, 0));
+    ASSERT_NE(alna, nullptr);
+    double low = 0;
+    double high = 0;
+    ASSERT_TRUE(CALNA_Obj::RX_FrequencyRange(alna->GetFrequency(), 10, 4, low, high)) << alna->GetFrequency();
+    auto tma = [&](uint rxDelay, int highLimit)
+    { return QVariantList{1, rxDelay, 200u, 1.5, low, high, 60, highLimit}; };
+    auto number = [](auto value) { return std::to_string(value); };
+    // Each block kind: the bad block and the text its dialog refuses it with, the good block and what
+    // the IDB then holds, and a third block whose values the dialog opens with in run style 1.
     struct Case
     {
         const char* block;
@@ -772,9 +875,13 @@ TEST_F(Automation, DefineBlocksStoreGoodValuesRefuseBadOnesAndOpenTheirDialogFil
         const char* object;
         int instance;
         QVariantList bad;
+        const char* refusal;
         QVariantList good;
-        std::function<int()> readBack;
-        int stored;
+        std::function<std::string()> readBack;
+        std::string stored;
+        QVariantList shownBlock;
+        std::function<std::string(velk::ui::CDialog&)> shown;
+        std::string opensWith;
     };
     const Case cases[] = {
         {"DefineTEI",
@@ -782,66 +889,226 @@ TEST_F(Automation, DefineBlocksStoreGoodValuesRefuseBadOnesAndOpenTheirDialogFil
          "DXU",
          unit->GetIndex(),
          {QVariant::fromValue(uchar(70))},
+         "TEI is outside interval 12-63",
          {QVariant::fromValue(uchar(40))},
-         [] { return int(CObjectManager::Get()->GetDXU_Obj()->GetTEI()); },
-         40},
-        {"DefineBatteryBackupTimeTestParameters", ID_DEFINE_BATTERY_BACKUP_TIME_TEST_PARAMETERS, "Kolm", -1,
-         backupTest(0), backupTest(120),
-         []
+         [&] { return number(int(objects->GetDXU_Obj()->GetTEI())); },
+         "40",
+         {QVariant::fromValue(uchar(41))},
+         [](velk::ui::CDialog& d) { return Text(d, IDC_TEI_EDIT); },
+         "41"},
+        {"DefineBatteryBackupTimeTestParameters",
+         ID_DEFINE_BATTERY_BACKUP_TIME_TEST_PARAMETERS,
+         "Kolm",
+         -1,
+         backupTest(0),
+         "Test interval parameter is out of range.",
+         backupTest(120),
+         [&]
          {
              BatteryBackupTimeTestParameters parameters;
-             EXPECT_EQ(CObjectManager::Get()->GetKolmObj()->GetBatteryBackupTimeTestParameters(parameters),
-                       srOK);
-             return int(parameters.intervalDays);
+             EXPECT_EQ(objects->GetKolmObj()->GetBatteryBackupTimeTestParameters(parameters), srOK);
+             return number(int(parameters.intervalDays));
          },
-         120},
+         "120",
+         {},
+         nullptr,
+         ""},
         {"DefineTF_HoldoverMode",
          ID_DEFINE_TF_HOLDOVER_MODE,
          "Kolm",
          -1,
          {2},
+         "TF holdover mode is unknown.",
          {1},
-         []
+         [&]
          {
              int mode = -1;
-             EXPECT_EQ(CObjectManager::Get()->GetKolmObj()->GetKolm_TF_HoldoverMode(mode), srOK);
-             return mode;
+             EXPECT_EQ(objects->GetKolmObj()->GetKolm_TF_HoldoverMode(mode), srOK);
+             return number(mode);
          },
-         1},
+         "1",
+         {},
+         nullptr,
+         ""},
+        {"DefineDelay",
+         ID_DEFINE_FEEDER_AND_ESB_DELAY,
+         "FEED_TXB",
+         0,
+         {10001u},
+         "Invalid delay value",
+         {250u},
+         [&]
+         {
+             WORD delay = 0;
+             EXPECT_EQ(dynamic_cast<CFeederObj*>(objects->GetRU_Obj(ftFEED_TXB, 0))->GetDelay(delay), srOK);
+             // The station keeps the delay to within a nanosecond.
+             return number((delay + 5) / 10 * 10);
+         },
+         "250",
+         {77u},
+         [](velk::ui::CDialog& d) { return Text(d, IDC_DELAY_EDIT); },
+         "77"},
+        {"DefineESB_Delay", ID_DEFINE_FEEDER_AND_ESB_DELAY, "ESB", -1, esb({{3, 65535}}, 1),
+         "the automation values were refused", esb({{5, 40}, {3, 250}}, 2),
+         [&]
+         {
+             ESB_DelayArray list;
+             EXPECT_EQ(objects->GetESB_Obj()->GetDelayList(list), srOK);
+             std::string text;
+             for (INT_PTR i = 0; i < list.GetSize(); ++i)
+                 text += number(list[i].masterTG_Instance) + ":" + number(list[i].esbDelay) + " ";
+             return text;
+         },
+         "3:250 5:40 ", esb({{9, 90}}, 1),
+         [](velk::ui::CDialog& d)
+         {
+             auto* const list = dynamic_cast<velk::ui::CListCtrl*>(d.GetDlgItem(IDC_ESB_DELAY_LIST));
+             return list->GetItemCount() == 1 ? std::string(list->GetItemText(0, 0).GetString()) + ":" +
+                                                    list->GetItemText(0, 1).GetString()
+                                              : "rows " + std::to_string(list->GetItemCount());
+         },
+         "9:90"},
+        {"DefineGPSParameters",
+         ID_DEFINE_GPS_PARAMETERS,
+         "Kolm",
+         -1,
+         {0, 65536, 5},
+         "gps_rx_delay > 65535 or < 0",
+         {1, 300, 20},
+         [&]
+         {
+             GPS_Data gps;
+             EXPECT_EQ(objects->GetKolmObj()->GetGPS_Data(gps), srOK);
+             return number(gps.gpsPresent) + " " + number(gps.gpsRxDelay) + " " + number(gps.gpsRxDxuDelay);
+         },
+         "1 300 20",
+         {1, 44, 55},
+         [](velk::ui::CDialog& d) { return Text(d, IDC_GPS_RX_DELAY); },
+         "44"},
+        {"DefineTFCompensation",
+         ID_DEFINE_TF_COMPENSATION,
+         "Kolm",
+         -1,
+         {3, 1, 0, 50, 0, -77},
+         "Unknown value for Master Kolm.",
+         {1, 1, 0, 50, 0, -77},
+         [&]
+         {
+             int value = 0;
+             int source = 0;
+             EXPECT_EQ(objects->GetKolmObj()->GetTF_Compensation(value, source), srOK);
+             return number(value);
+         },
+         "-77",
+         {1, 1, 0, 50, 0, 99},
+         [](velk::ui::CDialog& d) { return Text(d, IDC_TF_PRESENT_VALUE); },
+         "99"},
+        {"DefinePCM", ID_DEFINE_TRANSMISSION, "Transmission", -1, pcm(4, "00110"),
+         "Unknown value for Transmission Interface.", pcm(0, "00110"),
+         [&]
+         {
+             int topology = -1;
+             EXPECT_EQ(objects->GetPCM_Obj()->GetNetworkTopology(topology), srOK);
+             return number(topology);
+         },
+         "1", pcm(0, "10101"), [](velk::ui::CDialog& d) { return Text(d, IDC_PCM_SPARE_BITS); }, "10101"},
+        {"DefineLoss",
+         ID_DEFINE_LOSS,
+         "HLOUT_HLIN",
+         0,
+         {384.001},
+         "Legal values are -384 to 384.",
+         {-12.0},
+         [&]
+         {
+             double loss = 0;
+             EXPECT_EQ(CDefineLossDialog::ReadLoss(
+                           dynamic_cast<CRU_PassiveObj*>(objects->GetRU_Obj(ftHLOUT_HLIN, 0)), loss),
+                       srOK);
+             return std::string(velk::FormattedString("%.3f", loss).GetString());
+         },
+         "-12.000",
+         {4.5},
+         [](velk::ui::CDialog& d) { return Text(d, IDC_LOSS_EDIT); },
+         "4.500"},
+        {"DefineVSWR_Limits",
+         ID_DEFINE_VSWR_LIMITS,
+         "ANTENNA",
+         0,
+         {5, 2, 0},
+         "VSWR Class 1 < VSWR Class 2 !",
+         {2, 5, 1},
+         [&]
+         {
+             auto* const antenna = dynamic_cast<CTX_AntennaObj*>(objects->GetRU_Obj(ftANTENNA, 0));
+             return number(antenna->GetVSWR_Class1()) + " " + number(antenna->GetVSWR_Class2()) + " " +
+                    number(antenna->GetVSWR_Supervision());
+         },
+         "2 5 1",
+         {3, 6, 0},
+         [](velk::ui::CDialog& d) { return Selected(d, IDC_VSWR_CLASS1); },
+         "1.8"},
+        {"DefineTMA", ID_DEFINE_ALNA_TMA, "ALNA_A", 0, tma(100, 40000), "Supervision high limit",
+         tma(100, 600),
+         [&]
+         {
+             short count = 0, first = 0, lowLimit = 0, highLimit = 0, third = 0, fourth = 0;
+             EXPECT_EQ(alna->GetALNA_ARFCN_Info(count, first), srOK);
+             EXPECT_EQ(alna->GetALNA_SUP_Limits(lowLimit, highLimit, third, fourth), srOK);
+             return number(count) + " from " + number(first) + ", " + number(lowLimit) + " to " +
+                    number(highLimit);
+         },
+         "4 from 10, 60 to 600", tma(10, 8), [](velk::ui::CDialog& d) { return Text(d, IDC_ALNA_RX_DELAY); },
+         "10"},
     };
+    // The notes a dialog shows as it opens in run style 1 are answered.
+    NoteBoxes(20);
     for (const Case& c : cases)
     {
-        const int before = c.readBack();
-        ASSERT_NE(before, c.stored) << c.block;
+        SCOPED_TRACE(c.block);
+        const std::string before = c.readBack();
+        ASSERT_NE(before, c.stored);
         auto request = [&](const QVariantList& values, int runStyle)
         { return Header(c.command, c.object, c.instance, runStyle) + values; };
+        const std::size_t logged = DataFile("velk.err").size();
         EXPECT_EQ(Outcome(client.Call(c.block, "Run", request(c.bad, VELK_RUN_NODIALOG))),
-                  "The operation was not carried out")
-            << c.block;
-        EXPECT_EQ(c.readBack(), before) << c.block << ": unchanged";
+                  "The operation was not carried out");
+        EXPECT_NE(DataFile("velk.err").find(c.refusal, logged), std::string::npos)
+            << "the dialog's refusal in the error log\n"
+            << DataFile("velk.err").substr(logged);
+        EXPECT_EQ(c.readBack(), before) << "unchanged";
         const QDBusMessage stored = client.Call(c.block, "Run", request(c.good, VELK_RUN_NODIALOG));
-        ASSERT_EQ(Outcome(stored), "ok") << c.block << DataFile("velk.err");
-        EXPECT_EQ(stored.arguments().value(0).toInt(), kAutomationDone) << c.block;
-        EXPECT_EQ(c.readBack(), c.stored) << c.block;
+        ASSERT_EQ(Outcome(stored), "ok") << DataFile("velk.err");
+        EXPECT_EQ(stored.arguments().value(0).toInt(), kAutomationDone);
+        EXPECT_EQ(c.readBack(), c.stored);
+        EXPECT_EQ(windows, 0) << "run style 0 opens no window";
+        if (!c.shown)
+            continue;
+        // Run style 1: the dialog opens with the block's values; Cancel leaves the IDB as it was.
+        std::string shown;
+        velk::ui::ClearScripts();
+        velk::ui::ScriptDialog(
+            [&](velk::ui::CDialog& d)
+            {
+                shown = c.shown(d);
+                d.ClickDlgButton(IDCANCEL);
+            });
+        client.Call(c.block, "Run", request(c.shownBlock, VELK_RUN_WITHDIALOG));
+        velk::ui::ClearScripts();
+        EXPECT_EQ(shown, c.opensWith);
+        EXPECT_EQ(c.readBack(), c.stored) << "cancelled";
+        CountAndCancelWindows(windows);
     }
-    EXPECT_EQ(windows, 0) << "run style 0 opens no window";
     velk::ui::ClearScripts();
 
-    // Run style 1: the TEI dialog opens with the block's TEI, and OK stores it.
-    CString shown;
-    velk::ui::ScriptDialog(
-        [&](velk::ui::CDialog& d)
-        {
-            shown = d.GetDlgItemText(IDC_TEI_EDIT);
-            d.ClickDlgButton(IDOK);
-        });
+    // Run style 1 and OK: the TEI the dialog opened with is stored.
+    velk::ui::ScriptDialog([&](velk::ui::CDialog& d) { d.ClickDlgButton(IDOK); });
     EXPECT_EQ(Outcome(client.Call("DefineTEI", "Run",
                                   Header(ID_DEFINE_TEI, "DUG", unit->GetIndex(), VELK_RUN_WITHDIALOG)
                                       << QVariant::fromValue(uchar(41)))),
               "ok")
         << DataFile("velk.err");
     velk::ui::ClearScripts();
-    EXPECT_EQ(shown, "41");
     EXPECT_EQ(CObjectManager::Get()->GetDXU_Obj()->GetTEI(), 41);
 
     // Saved where it can be, refused where it cannot.
