@@ -4,7 +4,10 @@
 #include "private_bus.h"
 #include "program_fixture.h"
 
+#include "velk/dialogs/define_battery_parameters_dialog.h"
 #include "velk/dialogs/define_loss_dialog.h"
+#include "velk/dialogs/reconnect_disconnect_voltage_view.h"
+#include "velk/resources/battery_parameters_resources.h"
 #include "velk/facade/app.h"
 #include "velk/facade/quil/quil_client_adapter.h"
 #include "velk/objects/idb/idb_obj.h"
@@ -12,6 +15,7 @@
 #include "velk/objects/station/pcm.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/objects/units/alna.h"
+#include "velk/objects/units/battery.h"
 #include "velk/objects/units/dxu.h"
 #include "velk/objects/units/feeder.h"
 #include "velk/objects/units/tx_antenna.h"
@@ -161,9 +165,10 @@ int VisibleDialogs()
 }
 
 // A control's text, and the text of a list's selected row.
-std::string Text(velk::ui::CDialog& d, int id)
+std::string Text(velk::ui::CWnd& d, int id)
 {
-    return d.GetDlgItemText(id).GetString();
+    velk::ui::CWnd* const control = d.GetDlgItem(id);
+    return control != nullptr ? control->GetWindowText().GetString() : "no control";
 }
 std::string Selected(velk::ui::CDialog& d, int id)
 {
@@ -784,13 +789,15 @@ TEST_F(Automation, DefineBlocksStoreGoodValuesRefuseBadOnesAndOpenTheirDialogFil
         {"RX0001", {0, 0}},        {"RX0003", {7, 9, 0, 0}},
         {"RX0004", {0, 10, 0, 1}}, {"RX0005", {0, 50, 1, 0xF4, 0, 3, 0, 4}},
         {"RX0006", {0, 0}},        {"RX0007", {0}}};
-    StationImage(9, functions, {{0, 0, 0, 1}},
-                 {{{ftHLOUT_HLIN, 0}, {{"RX0001", {0, 0}}}},
+    StationImage(9, functions, {{0, 0, 0, 1}, {ftBATTERY, 0, 0, 0}},
+                 {{{ftBATTERY, 0}, shell_test::BatteryParameterValues()},
+                  {{ftHLOUT_HLIN, 0}, {{"RX0001", {0, 0}}}},
                   {{ftFEED_TXB, 0}, {{"RX0001", {0, 0}}, {"RX0002", {0, 0}}}},
                   {{ftALNA_A, 0}, alnaParameters},
                   {{ftANTENNA, 0}, {{"RX0003", {0}}, {"RX0004", {0, 0, 0, 0}}, {"RX0005", {0, 0, 0, 1}}}}},
                  [&]
                  {
+                     ASSERT_EQ(CObjectManager::GetApp()->SetSystemVoltage(27.0f, 0), srOK);
                      NameUnits(functions, {{ftCDU, {"CDU 900", 0}},
                                            {ftFEED_TXB, {"FEED_TXB", 0}},
                                            {ftHLOUT_HLIN, {"HLOUT_HLIN", 0}},
@@ -866,6 +873,22 @@ TEST_F(Automation, DefineBlocksStoreGoodValuesRefuseBadOnesAndOpenTheirDialogFil
     auto tma = [&](uint rxDelay, int highLimit)
     { return QVariantList{1, rxDelay, 200u, 1.5, low, high, 60, highLimit}; };
     auto number = [](auto value) { return std::to_string(value); };
+    // The one cabinet's battery parameters, fixed-voltage charging.
+    auto battery = [](double disconnectMain, int alarmLimit)
+    {
+        return QVariantList{1,
+                            QVariant::fromValue(QList<double>{21.0}),
+                            QVariant::fromValue(QList<double>{disconnectMain}),
+                            QVariant::fromValue(QList<double>{25.0}),
+                            QVariant::fromValue(QList<int>{alarmLimit}),
+                            QVariant::fromValue(QList<int>{int(chmFixedVoltage)}),
+                            QVariant::fromValue(QList<int>{5}),
+                            QVariant::fromValue(QList<int>{4}),
+                            QVariant::fromValue(QList<int>{60}),
+                            QStringList{"260115"},
+                            QStringList{"200301"},
+                            QVariant::fromValue(QList<double>{27.3})};
+    };
     // Each block kind: the bad block and the text its dialog refuses it with, the good block and what
     // the IDB then holds, and a third block whose values the dialog opens with in run style 1.
     struct Case
@@ -1060,6 +1083,19 @@ TEST_F(Automation, DefineBlocksStoreGoodValuesRefuseBadOnesAndOpenTheirDialogFil
          },
          "4 from 10, 60 to 600", tma(10, 8), [](velk::ui::CDialog& d) { return Text(d, IDC_ALNA_RX_DELAY); },
          "10"},
+        {"BatteryParameters", ID_DEFINE_BATTERY_PARAMETERS, "Kolm", -1, battery(22.3, 61),
+         "Alarm raise limit is out of range.", battery(22.3, 58),
+         [&]
+         {
+             BatteryParams parameters;
+             return objects->GetBatteryObj(0)->GetBatteryParameters(parameters) == srOK
+                        ? number(parameters.field2)
+                        : std::string("none");
+         },
+         "223", battery(22.8, 58),
+         [](velk::ui::CDialog& d)
+         { return Text(dynamic_cast<CDefineBatteryParametersDialog&>(d).Tabs().Voltages(), IDC_MAIN); },
+         "22.8"},
     };
     // The notes a dialog shows as it opens in run style 1 are answered.
     NoteBoxes(20);
