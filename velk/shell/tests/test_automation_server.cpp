@@ -6,8 +6,9 @@
 
 #include "velk/dialogs/define_battery_parameters_dialog.h"
 #include "velk/dialogs/define_loss_dialog.h"
+#include "velk/dialogs/define_node_parameters_dialog.h"
+#include "velk/dialogs/hub_position.h"
 #include "velk/dialogs/reconnect_disconnect_voltage_view.h"
-#include "velk/resources/battery_parameters_resources.h"
 #include "velk/facade/app.h"
 #include "velk/facade/quil/quil_client_adapter.h"
 #include "velk/objects/idb/idb_obj.h"
@@ -22,9 +23,12 @@
 #include "velk/operation/archive_password.h"
 #include "velk/operation/automation_dispatch.h"
 #include "velk/operation/operation_manager.h"
+#include "velk/resources/battery_parameters_resources.h"
+#include "velk/resources/battery_test_resources.h"
 #include "velk/resources/define_dialog_resources.h"
 #include "velk/shell/automation_server.h"
 
+#include "general/conv_tables.h"
 #include "platform/core/formatted_string.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_ctrl.h"
@@ -45,6 +49,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -179,6 +184,25 @@ std::string Selected(velk::ui::CDialog& d, int id)
     return text.GetString();
 }
 
+// One define block kind as a client drives it: the bad block and the text its dialog refuses it with,
+// the good block and what the IDB then holds, and a third block whose values the dialog opens with
+// in run style 1 (none for a dialog not driven so).
+struct BlockCase
+{
+    const char* block;
+    UINT command;
+    std::string object;
+    int instance;
+    QVariantList bad;
+    const char* refusal;
+    QVariantList good;
+    std::function<std::string()> readBack;
+    std::string stored;
+    QVariantList shownBlock;
+    std::function<std::string(velk::ui::CDialog&)> shown;
+    std::string opensWith;
+};
+
 class Automation : public ProgramTest
 {
 protected:
@@ -206,6 +230,49 @@ protected:
           << QString("") << QString::number(m_station->Port()) << QString("") << QString("secret12")
           << QString("") << QString("00000008") << QString("");
         return r;
+    }
+    // Each block kind's case driven over the bus: the bad block refused with its dialog's text in the
+    // error log and the IDB unchanged, the good one stored and read back, and in run style 1 the
+    // dialog opened with the third block's values and left with Cancel.
+    void DriveDefineBlocks(Client& client, std::span<const BlockCase> cases, int& windows)
+    {
+        // The notes a dialog shows as it opens in run style 1 are answered.
+        NoteBoxes(20);
+        for (const BlockCase& c : cases)
+        {
+            SCOPED_TRACE(c.block);
+            const std::string before = c.readBack();
+            ASSERT_NE(before, c.stored);
+            auto request = [&](const QVariantList& values, int runStyle)
+            { return Header(c.command, c.object.c_str(), c.instance, runStyle) + values; };
+            const std::size_t logged = DataFile("velk.err").size();
+            EXPECT_EQ(Outcome(client.Call(c.block, "Run", request(c.bad, VELK_RUN_NODIALOG))),
+                      "The operation was not carried out");
+            EXPECT_NE(DataFile("velk.err").find(c.refusal, logged), std::string::npos)
+                << "the dialog's refusal in the error log\n"
+                << DataFile("velk.err").substr(logged);
+            EXPECT_EQ(c.readBack(), before) << "unchanged";
+            const QDBusMessage stored = client.Call(c.block, "Run", request(c.good, VELK_RUN_NODIALOG));
+            ASSERT_EQ(Outcome(stored), "ok") << DataFile("velk.err");
+            EXPECT_EQ(stored.arguments().value(0).toInt(), kAutomationDone);
+            EXPECT_EQ(c.readBack(), c.stored);
+            EXPECT_EQ(windows, 0) << "run style 0 opens no window";
+            if (!c.shown)
+                continue;
+            std::string shown;
+            velk::ui::ClearScripts();
+            velk::ui::ScriptDialog(
+                [&](velk::ui::CDialog& d)
+                {
+                    shown = c.shown(d);
+                    d.ClickDlgButton(IDCANCEL);
+                });
+            client.Call(c.block, "Run", request(c.shownBlock, VELK_RUN_WITHDIALOG));
+            velk::ui::ClearScripts();
+            EXPECT_EQ(shown, c.opensWith);
+            EXPECT_EQ(c.readBack(), c.stored) << "cancelled";
+            CountAndCancelWindows(windows);
+        }
     }
     static bool WizardRunning() { return COperationManager::Get()->IsWizardRunning(); }
     // Every dialog from here on counted and cancelled (run style 0 opens none).
@@ -889,24 +956,7 @@ TEST_F(Automation, DefineBlocksStoreGoodValuesRefuseBadOnesAndOpenTheirDialogFil
                             QStringList{"200301"},
                             QVariant::fromValue(QList<double>{27.3})};
     };
-    // Each block kind: the bad block and the text its dialog refuses it with, the good block and what
-    // the IDB then holds, and a third block whose values the dialog opens with in run style 1.
-    struct Case
-    {
-        const char* block;
-        UINT command;
-        const char* object;
-        int instance;
-        QVariantList bad;
-        const char* refusal;
-        QVariantList good;
-        std::function<std::string()> readBack;
-        std::string stored;
-        QVariantList shownBlock;
-        std::function<std::string(velk::ui::CDialog&)> shown;
-        std::string opensWith;
-    };
-    const Case cases[] = {
+    const BlockCase cases[] = {
         {"DefineTEI",
          ID_DEFINE_TEI,
          "DXU",
@@ -1097,44 +1147,7 @@ TEST_F(Automation, DefineBlocksStoreGoodValuesRefuseBadOnesAndOpenTheirDialogFil
          { return Text(dynamic_cast<CDefineBatteryParametersDialog&>(d).Tabs().Voltages(), IDC_MAIN); },
          "22.8"},
     };
-    // The notes a dialog shows as it opens in run style 1 are answered.
-    NoteBoxes(20);
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.block);
-        const std::string before = c.readBack();
-        ASSERT_NE(before, c.stored);
-        auto request = [&](const QVariantList& values, int runStyle)
-        { return Header(c.command, c.object, c.instance, runStyle) + values; };
-        const std::size_t logged = DataFile("velk.err").size();
-        EXPECT_EQ(Outcome(client.Call(c.block, "Run", request(c.bad, VELK_RUN_NODIALOG))),
-                  "The operation was not carried out");
-        EXPECT_NE(DataFile("velk.err").find(c.refusal, logged), std::string::npos)
-            << "the dialog's refusal in the error log\n"
-            << DataFile("velk.err").substr(logged);
-        EXPECT_EQ(c.readBack(), before) << "unchanged";
-        const QDBusMessage stored = client.Call(c.block, "Run", request(c.good, VELK_RUN_NODIALOG));
-        ASSERT_EQ(Outcome(stored), "ok") << DataFile("velk.err");
-        EXPECT_EQ(stored.arguments().value(0).toInt(), kAutomationDone);
-        EXPECT_EQ(c.readBack(), c.stored);
-        EXPECT_EQ(windows, 0) << "run style 0 opens no window";
-        if (!c.shown)
-            continue;
-        // Run style 1: the dialog opens with the block's values; Cancel leaves the IDB as it was.
-        std::string shown;
-        velk::ui::ClearScripts();
-        velk::ui::ScriptDialog(
-            [&](velk::ui::CDialog& d)
-            {
-                shown = c.shown(d);
-                d.ClickDlgButton(IDCANCEL);
-            });
-        client.Call(c.block, "Run", request(c.shownBlock, VELK_RUN_WITHDIALOG));
-        velk::ui::ClearScripts();
-        EXPECT_EQ(shown, c.opensWith);
-        EXPECT_EQ(c.readBack(), c.stored) << "cancelled";
-        CountAndCancelWindows(windows);
-    }
+    DriveDefineBlocks(client, cases, windows);
     velk::ui::ClearScripts();
 
     // Run style 1 and OK: the TEI the dialog opened with is stored.
@@ -1153,6 +1166,112 @@ TEST_F(Automation, DefineBlocksStoreGoodValuesRefuseBadOnesAndOpenTheirDialogFil
     const std::filesystem::path saved = folder / "saved.dbb";
     EXPECT_EQ(Outcome(client.Call("File", "Run", file(saved, ID_SAVE_IDB))), "ok") << DataFile("velk.err");
     EXPECT_TRUE(std::filesystem::exists(saved));
+}
+
+// The blocks of a newer family's station, an IDB opened from its file by automation as above: the
+// DUG's CPRI links and the station's battery test.
+TEST_F(Automation, NewerFamilyDefineBlocksStoreGoodValuesRefuseBadOnesAndOpenTheirDialogFilled)
+{
+    constexpr int kCabinetSub = 102;
+    std::vector<std::tuple<int, int, char>> functions = {
+        {7, 0, 'E'},     {0, 0, 'E'},         {kCabinetSub, 0, 'E'},    {int(ftREC), 0, 'E'},
+        {ftBFU, 0, 'E'}, {ftBATTERY, 0, 'E'}, {int(ftDUG_RUS), 0, 'P'}, {int(ftDUG_RUS), 1, 'P'}};
+    for (int fan = 0; fan < 8; ++fan)
+        functions.push_back({ftFAN, fan, 'P'});
+    StationImage(
+        48, functions, {{0, 0, 0, 0}, {kCabinetSub, 0, 0, 1}}, {},
+        [&]
+        {
+            NameUnits(functions, {{ftDX, {"DUG 20 01", 4}}});
+            SetClimateSystems(16);
+            // The station is the support-system controller.
+            Kolm_NodeControl nodeControl;
+            app->GetKolm_NodeControl(nodeControl);
+            nodeControl.m_supportSystemControl = 1;
+            ASSERT_EQ(app->SetKolm_NodeControl(nodeControl), srOK);
+            CPRI_LinkArray links;
+            for (DWORD n = 0; n < 6; ++n)
+                links.Add(CPRI_LinkData{0, 1, 0, 206 + n});
+            ASSERT_EQ(app->SetCPRILinkConfiguration(links), srOK);
+        },
+        {}, g_cabinetTypeConvTableObj.ID_ToGI_Text(48).GetString());
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    Client client("newer");
+    int windows = 0;
+    CountAndCancelWindows(windows);
+    QVariantList open = Header(ID_OPEN_IDB, "IDB", -1, VELK_RUN_NODIALOG);
+    open << QString::fromStdString((folder / "station.dbb").string());
+    ASSERT_EQ(Outcome(client.Call("File", "Run", open)), "ok") << DataFile("velk.err");
+    ASSERT_EQ(State(), 2);
+
+    CObjectManager* const objects = CObjectManager::Get();
+    auto* const dug = dynamic_cast<CDUG_Obj*>(objects->GetDXU_Obj());
+    ASSERT_NE(dug, nullptr);
+    auto number = [](auto value) { return std::to_string(value); };
+    auto cpri = [](int lineSpeed, int slaveLink)
+    {
+        QList<int> modes(6, 0);
+        modes[slaveLink] = 1;
+        return QVariantList{QVariant::fromValue(QList<int>(6, lineSpeed)),
+                            QVariant::fromValue(QList<int>(6, 1)), QVariant::fromValue(modes)};
+    };
+    auto batteryTest = [](int health, int day)
+    { return QVariantList{600, health, 1, day, QVariant::fromValue(QList<int>{5}), QString("0415")}; };
+    const BlockCase cases[] = {
+        {"DefineCPRI_Parameters", ID_DEFINE_CPRI, "DUG", dug->GetIndex(), cpri(99, 1), "are not valid.",
+         cpri(0, 1),
+         [&]
+         {
+             CPRI_LinkArray links;
+             EXPECT_TRUE(dynamic_cast<CDUG_Obj*>(objects->GetDXU_Obj())->GetCPRILinkConfiguration(links));
+             std::string modes;
+             for (INT_PTR n = 0; n < links.GetSize(); ++n)
+                 modes += number(links[n].linkMode);
+             return modes;
+         },
+         "010000", cpri(0, 0), [](velk::ui::CDialog& d) { return Selected(d, IDC_CPRI_MODE); }, "Slave"},
+        {"DefineBatteryTestParameters", ID_DEFINE_BATTERY_TEST_PARAMETERS, "Kolm", -1, batteryTest(101, 20),
+         "Minimum state of health is out of range.", batteryTest(90, 20),
+         [&]
+         {
+             BatteryTestParameters parameters;
+             EXPECT_EQ(CObjectManager::GetApp()->GetKolm_BatteryTestParameters(parameters), srOK);
+             return number(parameters.minimumStateOfHealth) + " day " + number(parameters.testStartDay);
+         },
+         "90 day 20", batteryTest(80, 9), [](velk::ui::CDialog& d) { return Text(d, IDC_BTP_START_DAY); },
+         "9"},
+    };
+    DriveDefineBlocks(client, cases, windows);
+    velk::ui::ClearScripts();
+    // The node parameters take no run without a window; in run style 1 the dialog opens with the
+    // block's logical name and OK stores it.
+    QVariantList node = Header(ID_DEFINE_NODE_PARAMETERS, "Kolm", -1, VELK_RUN_NODIALOG);
+    node << QVariant::fromValue(short(1)) << int(hpECX) << QString("AUTOMATED") << 0
+         << QVariant::fromValue(QList<int>{});
+    const std::size_t logged = DataFile("velk.err").size();
+    EXPECT_EQ(Outcome(client.Call("DefineNodeParameters", "Run", node)), "The operation was not carried out");
+    EXPECT_NE(DataFile("velk.err").find("this run style neither stores nor opens the dialog", logged),
+              std::string::npos);
+    auto logicalName = []
+    {
+        Kolm_NodeControl control;
+        EXPECT_EQ(CObjectManager::GetApp()->GetKolm_NodeControl(control), srOK);
+        return std::string(control.m_logicalName.Trim().GetString());
+    };
+    EXPECT_NE(logicalName(), "AUTOMATED");
+    std::string shownName;
+    velk::ui::ScriptDialog(
+        [&](velk::ui::CDialog& d)
+        {
+            shownName = Text(*dynamic_cast<CDefineNodeParametersDialog&>(d).Tabs().Page(6103), 6972);
+            d.ClickDlgButton(IDOK);
+        });
+    node[3] = VELK_RUN_WITHDIALOG;
+    EXPECT_EQ(Outcome(client.Call("DefineNodeParameters", "Run", node)), "ok") << DataFile("velk.err");
+    velk::ui::ClearScripts();
+    EXPECT_EQ(shownName, "AUTOMATED");
+    EXPECT_EQ(logicalName(), "AUTOMATED");
 }
 
 // Define TNOM on the station connected: a request without the block is refused, values the dialog
