@@ -347,6 +347,26 @@ protected:
         return image;
     }
 
+    // StationImage of an older family's cabinet (type 11) whose cabinet sub-unit has a climate system
+    // (heat exchanger 9) the configuration database holds a parameter set for beside the IDB's own.
+    idb_builder::Bytes OlderFamilyClimateImage()
+    {
+        constexpr int kCabinetSub = 102;
+        return StationImage(
+            11, {{7, 0, 'E'}, {0, 0, 'E'}, {kCabinetSub, 0, 'E'}}, {{0, 0, 0, 0}, {kCabinetSub, 0, 0, 1}}, {},
+            [&]
+            {
+                struct Roomy : IdbTest
+                {
+                    using IdbTest::WithClimateRoom;
+                };
+                // Room for the database's set of ten parameters in place of the sample's own.
+                HoldImage(Roomy::WithClimateRoom(*global_IDB, 200));
+                SetClimateSystems(BYTE(clsHeatExchanger_9));
+            },
+            {}, g_cabinetTypeConvTableObj.ID_ToGI_Text(11).GetString());
+    }
+
     // Within StationImage's `shape`: the type element of every unit among `functions` whose FuncType
     // `types` names gets that name and RU type.
     static void NameUnits(const std::vector<std::tuple<int, int, char>>& functions,

@@ -17,6 +17,7 @@
 #include "velk/objects/station/station_objects.h"
 #include "velk/objects/units/alna.h"
 #include "velk/objects/units/battery.h"
+#include "velk/objects/units/cabinet_sub.h"
 #include "velk/objects/units/dxu.h"
 #include "velk/objects/units/feeder.h"
 #include "velk/objects/units/tx_antenna.h"
@@ -273,6 +274,15 @@ protected:
             EXPECT_EQ(c.readBack(), c.stored) << "cancelled";
             CountAndCancelWindows(windows);
         }
+    }
+    // The station's IDB file opened by automation; every window from then on counted and cancelled.
+    void OpenStationFile(Client& client, int& windows)
+    {
+        CountAndCancelWindows(windows);
+        QVariantList open = Header(ID_OPEN_IDB, "IDB", -1, VELK_RUN_NODIALOG);
+        open << QString::fromStdString((folder / "station.dbb").string());
+        ASSERT_EQ(Outcome(client.Call("File", "Run", open)), "ok") << DataFile("velk.err");
+        ASSERT_EQ(State(), 2);
     }
     static bool WizardRunning() { return COperationManager::Get()->IsWizardRunning(); }
     // Every dialog from here on counted and cancelled (run style 0 opens none).
@@ -1199,11 +1209,7 @@ TEST_F(Automation, NewerFamilyDefineBlocksStoreGoodValuesRefuseBadOnesAndOpenThe
     ASSERT_NE(frame, nullptr);
     Client client("newer");
     int windows = 0;
-    CountAndCancelWindows(windows);
-    QVariantList open = Header(ID_OPEN_IDB, "IDB", -1, VELK_RUN_NODIALOG);
-    open << QString::fromStdString((folder / "station.dbb").string());
-    ASSERT_EQ(Outcome(client.Call("File", "Run", open)), "ok") << DataFile("velk.err");
-    ASSERT_EQ(State(), 2);
+    ASSERT_NO_FATAL_FAILURE(OpenStationFile(client, windows));
 
     CObjectManager* const objects = CObjectManager::Get();
     auto* const dug = dynamic_cast<CDUG_Obj*>(objects->GetDXU_Obj());
@@ -1272,6 +1278,57 @@ TEST_F(Automation, NewerFamilyDefineBlocksStoreGoodValuesRefuseBadOnesAndOpenThe
     velk::ui::ClearScripts();
     EXPECT_EQ(shownName, "AUTOMATED");
     EXPECT_EQ(logicalName(), "AUTOMATED");
+}
+
+// The climate parameter set of an older family's cabinet sub-unit by its block, on an IDB opened from
+// its file by automation: the database's sets are offered after the IDB's own.
+TEST_F(Automation, TheClimateBlockOpensItsDialogWithAnOfferedSetStoresItAndRefusesAnother)
+{
+    OlderFamilyClimateImage();
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    Client client("climate");
+    int windows = 0;
+    ASSERT_NO_FATAL_FAILURE(OpenStationFile(client, windows));
+    CString sub;
+    CObjectManager::Get()->GetCabinetSub_Obj(0)->GetName(sub);
+    const BlockCase cases[] = {
+        {"DefineClimate",
+         ID_DEFINE_CLIMATE,
+         sub.GetString(),
+         0,
+         {QString("NO_SUCH_SET")},
+         "the automation values were refused",
+         {QString("CLIM_NORM")},
+         []
+         {
+             CString name;
+             CObjectManager::GetApp()->GetClimateName(name, 0);
+             return std::string(name.GetString());
+         },
+         "CLIM_NORM",
+         {},
+         nullptr,
+         ""},
+    };
+    // The database offers the climate system one set beside the IDB's own: run style 1 opens with it
+    // chosen while the IDB still holds its own, and Cancel keeps that.
+    std::string shown;
+    velk::ui::ClearScripts();
+    velk::ui::ScriptDialog(
+        [&](velk::ui::CDialog& d)
+        {
+            shown = Selected(d, IDC_CLIMATE_LIST);
+            d.ClickDlgButton(IDCANCEL);
+        });
+    client.Call("DefineClimate", "Run",
+                Header(ID_DEFINE_CLIMATE, sub.GetString(), 0, VELK_RUN_WITHDIALOG) << QString("CLIM_NORM"));
+    velk::ui::ClearScripts();
+    EXPECT_EQ(shown, "CLIM_NORM");
+    EXPECT_NE(cases[0].readBack(), "CLIM_NORM");
+    CountAndCancelWindows(windows);
+    DriveDefineBlocks(client, cases, windows);
+    velk::ui::ClearScripts();
 }
 
 // Define TNOM on the station connected: a request without the block is refused, values the dialog
