@@ -177,6 +177,24 @@ bool ToTerminalText(const QString& text, std::string& out)
     return true;
 }
 
+// A list of texts as the terminal's texts; false when one holds a character it cannot hold.
+bool AddTexts(const QStringList& texts, int position, std::vector<BusValue>& values, CString& error)
+{
+    std::vector<std::string> out;
+    for (const QString& t : texts)
+    {
+        std::string text;
+        if (!ToTerminalText(t, text))
+        {
+            error.Format("Argument %d holds a character the terminal cannot hold", position);
+            return false;
+        }
+        out.push_back(std::move(text));
+    }
+    values.emplace_back(std::move(out));
+    return true;
+}
+
 // The message's arguments for the decoder, after its signature was checked against `signature`.
 bool ToBusValues(const QDBusMessage& message, const std::string& signature, std::vector<BusValue>& values,
                  CString& error)
@@ -204,6 +222,12 @@ bool ToBusValues(const QDBusMessage& message, const std::string& signature, std:
         }
         else if (type == QMetaType::fromType<double>())
             values.emplace_back(argument.toDouble());
+        // The bus library hands a list of texts over as such, not as an argument to take apart.
+        else if (type == QMetaType::fromType<QStringList>())
+        {
+            if (!AddTexts(argument.toStringList(), position, values, error))
+                return false;
+        }
         else if (type == QMetaType::fromType<QDBusArgument>())
         {
             const QDBusArgument list = qvariant_cast<QDBusArgument>(argument);
@@ -218,18 +242,8 @@ bool ToBusValues(const QDBusMessage& message, const std::string& signature, std:
             {
                 QStringList texts;
                 list >> texts;
-                std::vector<std::string> out;
-                for (const QString& t : texts)
-                {
-                    std::string text;
-                    if (!ToTerminalText(t, text))
-                    {
-                        error.Format("Argument %d holds a character the terminal cannot hold", position);
-                        return false;
-                    }
-                    out.push_back(std::move(text));
-                }
-                values.emplace_back(std::move(out));
+                if (!AddTexts(texts, position, values, error))
+                    return false;
             }
             else
             {

@@ -123,6 +123,24 @@ inline std::vector<QPoint> WidgetSamples(const CBaseView& page, const QImage& pi
     return samples;
 }
 
+// Valid parameters of a battery: disconnect level main 22.0 V.
+inline idb_builder::ParameterValues BatteryParameterValues()
+{
+    idb_builder::ParameterValues values;
+    for (int n = 1; n <= 12; ++n)
+        values.push_back({(n < 10 ? "EX000" : "EX00") + std::to_string(n), {0, 0}});
+    values[0].second = {0, 216};
+    values[1].second = {0, 220};
+    values[2].second = {0, 250};
+    values[3].second = {0, 57};
+    values[5].second = {1};
+    values[8].second = {0, 30};
+    values[9].second = {4};
+    values[10].second = {6};
+    values[11].second = {16, 3, 9};
+    return values;
+}
+
 // An ESB delay list of one master TG with the delay: a site value an import can be seen to bring.
 inline ESB_DelayArray EsbDelays(DWORD delay)
 {
@@ -327,6 +345,26 @@ protected:
         DropIdb();
         SetState(0);
         return image;
+    }
+
+    // StationImage of an older family's cabinet (type 11) whose cabinet sub-unit has a climate system
+    // (heat exchanger 9) the configuration database holds a parameter set for beside the IDB's own.
+    idb_builder::Bytes OlderFamilyClimateImage()
+    {
+        constexpr int kCabinetSub = 102;
+        return StationImage(
+            11, {{7, 0, 'E'}, {0, 0, 'E'}, {kCabinetSub, 0, 'E'}}, {{0, 0, 0, 0}, {kCabinetSub, 0, 0, 1}}, {},
+            [&]
+            {
+                struct Roomy : IdbTest
+                {
+                    using IdbTest::WithClimateRoom;
+                };
+                // Room for the database's set of ten parameters in place of the sample's own.
+                HoldImage(Roomy::WithClimateRoom(*global_IDB, 200));
+                SetClimateSystems(BYTE(clsHeatExchanger_9));
+            },
+            {}, g_cabinetTypeConvTableObj.ID_ToGI_Text(11).GetString());
     }
 
     // Within StationImage's `shape`: the type element of every unit among `functions` whose FuncType

@@ -4,23 +4,42 @@
 #include "private_bus.h"
 #include "program_fixture.h"
 
+#include "velk/dialogs/define_battery_parameters_dialog.h"
+#include "velk/dialogs/define_loss_dialog.h"
+#include "velk/dialogs/define_node_parameters_dialog.h"
+#include "velk/dialogs/hub_position.h"
+#include "velk/dialogs/reconnect_disconnect_voltage_view.h"
 #include "velk/facade/app.h"
 #include "velk/facade/quil/quil_client_adapter.h"
 #include "velk/objects/idb/idb_obj.h"
+#include "velk/objects/station/esb.h"
+#include "velk/objects/station/pcm.h"
 #include "velk/objects/station/station_objects.h"
+#include "velk/objects/units/alna.h"
+#include "velk/objects/units/battery.h"
+#include "velk/objects/units/cabinet_sub.h"
 #include "velk/objects/units/dxu.h"
+#include "velk/objects/units/feeder.h"
+#include "velk/objects/units/tx_antenna.h"
 #include "velk/operation/archive_password.h"
 #include "velk/operation/automation_dispatch.h"
 #include "velk/operation/operation_manager.h"
+#include "velk/resources/battery_parameters_resources.h"
+#include "velk/resources/battery_test_resources.h"
 #include "velk/resources/define_dialog_resources.h"
 #include "velk/shell/automation_server.h"
 
+#include "general/conv_tables.h"
+#include "platform/core/formatted_string.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/list_ctrl.h"
 #include "quil_client/internal/quil_com.h"
 
 #include <QApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QElapsedTimer>
@@ -31,8 +50,31 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <sys/wait.h>
 #include <unistd.h>
+
+// One entry of the ESB delay list as a client sends it: TG instance and delay, (qq).
+struct EsbPair
+{
+    ushort tg = 0;
+    ushort delay = 0;
+};
+Q_DECLARE_METATYPE(EsbPair)
+QDBusArgument& operator<<(QDBusArgument& out, const EsbPair& pair)
+{
+    out.beginStructure();
+    out << pair.tg << pair.delay;
+    out.endStructure();
+    return out;
+}
+const QDBusArgument& operator>>(const QDBusArgument& in, EsbPair& pair)
+{
+    in.beginStructure();
+    in >> pair.tg >> pair.delay;
+    in.endStructure();
+    return in;
+}
 
 namespace
 {
@@ -128,6 +170,40 @@ int VisibleDialogs()
     return count;
 }
 
+// A control's text, and the text of a list's selected row.
+std::string Text(velk::ui::CWnd& d, int id)
+{
+    velk::ui::CWnd* const control = d.GetDlgItem(id);
+    return control != nullptr ? control->GetWindowText().GetString() : "no control";
+}
+std::string Selected(velk::ui::CDialog& d, int id)
+{
+    auto* const list = dynamic_cast<velk::ui::CComboBox*>(d.GetDlgItem(id));
+    CString text;
+    if (list != nullptr && list->GetCurSel() >= 0)
+        list->GetLBText(list->GetCurSel(), text);
+    return text.GetString();
+}
+
+// One define block kind as a client drives it: the bad block and the text its dialog refuses it with,
+// the good block and what the IDB then holds, and a third block whose values the dialog opens with
+// in run style 1 (none for a dialog not driven so).
+struct BlockCase
+{
+    const char* block;
+    UINT command;
+    std::string object;
+    int instance;
+    QVariantList bad;
+    const char* refusal;
+    QVariantList good;
+    std::function<std::string()> readBack;
+    std::string stored;
+    QVariantList shownBlock;
+    std::function<std::string(velk::ui::CDialog&)> shown;
+    std::string opensWith;
+};
+
 class Automation : public ProgramTest
 {
 protected:
@@ -136,6 +212,8 @@ protected:
         ProgramTest::SetUp();
         ASSERT_FALSE(shell_test::PrivateSessionBus().empty());
         setenv("DBUS_SESSION_BUS_ADDRESS", shell_test::PrivateSessionBus().c_str(), 1);
+        qDBusRegisterMetaType<EsbPair>();
+        qDBusRegisterMetaType<QList<EsbPair>>();
     }
     void TearDown() override
     {
@@ -153,6 +231,58 @@ protected:
           << QString("") << QString::number(m_station->Port()) << QString("") << QString("secret12")
           << QString("") << QString("00000008") << QString("");
         return r;
+    }
+    // Each block kind's case driven over the bus: the bad block refused with its dialog's text in the
+    // error log and the IDB unchanged, the good one stored and read back, and in run style 1 the
+    // dialog opened with the third block's values and left with Cancel.
+    void DriveDefineBlocks(Client& client, std::span<const BlockCase> cases, int& windows)
+    {
+        // The notes a dialog shows as it opens in run style 1 are answered.
+        NoteBoxes(20);
+        for (const BlockCase& c : cases)
+        {
+            SCOPED_TRACE(c.block);
+            const std::string before = c.readBack();
+            ASSERT_NE(before, c.stored);
+            auto request = [&](const QVariantList& values, int runStyle)
+            { return Header(c.command, c.object.c_str(), c.instance, runStyle) + values; };
+            const std::size_t logged = DataFile("velk.err").size();
+            EXPECT_EQ(Outcome(client.Call(c.block, "Run", request(c.bad, VELK_RUN_NODIALOG))),
+                      "The operation was not carried out");
+            EXPECT_NE(DataFile("velk.err").find(c.refusal, logged), std::string::npos)
+                << "the dialog's refusal in the error log\n"
+                << DataFile("velk.err").substr(logged);
+            EXPECT_EQ(c.readBack(), before) << "unchanged";
+            const QDBusMessage stored = client.Call(c.block, "Run", request(c.good, VELK_RUN_NODIALOG));
+            ASSERT_EQ(Outcome(stored), "ok") << DataFile("velk.err");
+            EXPECT_EQ(stored.arguments().value(0).toInt(), kAutomationDone);
+            EXPECT_EQ(c.readBack(), c.stored);
+            EXPECT_EQ(windows, 0) << "run style 0 opens no window";
+            if (!c.shown)
+                continue;
+            std::string shown;
+            velk::ui::ClearScripts();
+            velk::ui::ScriptDialog(
+                [&](velk::ui::CDialog& d)
+                {
+                    shown = c.shown(d);
+                    d.ClickDlgButton(IDCANCEL);
+                });
+            client.Call(c.block, "Run", request(c.shownBlock, VELK_RUN_WITHDIALOG));
+            velk::ui::ClearScripts();
+            EXPECT_EQ(shown, c.opensWith);
+            EXPECT_EQ(c.readBack(), c.stored) << "cancelled";
+            CountAndCancelWindows(windows);
+        }
+    }
+    // The station's IDB file opened by automation; every window from then on counted and cancelled.
+    void OpenStationFile(Client& client, int& windows)
+    {
+        CountAndCancelWindows(windows);
+        QVariantList open = Header(ID_OPEN_IDB, "IDB", -1, VELK_RUN_NODIALOG);
+        open << QString::fromStdString((folder / "station.dbb").string());
+        ASSERT_EQ(Outcome(client.Call("File", "Run", open)), "ok") << DataFile("velk.err");
+        ASSERT_EQ(State(), 2);
     }
     static bool WizardRunning() { return COperationManager::Get()->IsWizardRunning(); }
     // Every dialog from here on counted and cancelled (run style 0 opens none).
@@ -720,8 +850,38 @@ TEST_F(Automation, EveryDefineBlockIntrospectsWithItsFieldsInTheirOrderAndTypes)
 // block's values. Open IDB of a missing file and Save IDB into a missing folder fail for the client.
 TEST_F(Automation, DefineBlocksStoreGoodValuesRefuseBadOnesAndOpenTheirDialogFilledAndOpenSaveTellFailures)
 {
-    StationImage(9, {{7, 0, 'E'}, {0, 0, 'E'}, {1, 0, 'E'}, {ftBFU, 0, 'E'}, {ftBATTERY, 0, 'E'}},
-                 {{0, 0, 0, 1}});
+    // A feeder, an HL cable, and a 900 MHz combiner, an ALNA and an antenna on TRX 0's TX way beside
+    // the main unit, named by their RU names as the IDBs the configuration database creates name them.
+    const std::vector<std::tuple<int, int, char>> functions = {{7, 0, 'E'},
+                                                               {0, 0, 'E'},
+                                                               {1, 0, 'E'},
+                                                               {ftBFU, 0, 'E'},
+                                                               {ftBATTERY, 0, 'E'},
+                                                               {ftFEED_TXB, 0, 'E'},
+                                                               {ftHLOUT_HLIN, 0, 'E'},
+                                                               {ftALNA_A, 0, 'E'},
+                                                               {ftANTENNA, 0, 'E'},
+                                                               {ftCDU, 0, 'E'}};
+    const idb_builder::ParameterValues alnaParameters = {
+        {"RX0001", {0, 0}},        {"RX0003", {7, 9, 0, 0}},
+        {"RX0004", {0, 10, 0, 1}}, {"RX0005", {0, 50, 1, 0xF4, 0, 3, 0, 4}},
+        {"RX0006", {0, 0}},        {"RX0007", {0}}};
+    StationImage(9, functions, {{0, 0, 0, 1}, {ftBATTERY, 0, 0, 0}},
+                 {{{ftBATTERY, 0}, shell_test::BatteryParameterValues()},
+                  {{ftHLOUT_HLIN, 0}, {{"RX0001", {0, 0}}}},
+                  {{ftFEED_TXB, 0}, {{"RX0001", {0, 0}}, {"RX0002", {0, 0}}}},
+                  {{ftALNA_A, 0}, alnaParameters},
+                  {{ftANTENNA, 0}, {{"RX0003", {0}}, {"RX0004", {0, 0, 0, 0}}, {"RX0005", {0, 0, 0, 1}}}}},
+                 [&]
+                 {
+                     ASSERT_EQ(CObjectManager::GetApp()->SetSystemVoltage(27.0f, 0), srOK);
+                     NameUnits(functions, {{ftCDU, {"CDU 900", 0}},
+                                           {ftFEED_TXB, {"FEED_TXB", 0}},
+                                           {ftHLOUT_HLIN, {"HLOUT_HLIN", 0}},
+                                           {ftALNA_A, {"ALNA_A", 0}},
+                                           {ftANTENNA, {"ANTENNA", 0}}});
+                 },
+                 {{1, 0, 1, {{ftCDU, 0}, {ftALNA_A, 0}, {ftANTENNA, 0}}}});
     CMainFrame* const frame = StartProgram();
     ASSERT_NE(frame, nullptr);
     Client client("definer");
@@ -765,83 +925,249 @@ TEST_F(Automation, DefineBlocksStoreGoodValuesRefuseBadOnesAndOpenTheirDialogFil
                             QString("0315"),
                             QString("0000")};
     };
-    struct Case
-    {
-        const char* block;
-        UINT command;
-        const char* object;
-        int instance;
-        QVariantList bad;
-        QVariantList good;
-        std::function<int()> readBack;
-        int stored;
+    auto esb = [](const QList<EsbPair>& entries, int count) {
+        return QVariantList{QVariant::fromValue(entries), count};
     };
-    const Case cases[] = {
+    auto pcm = [](int interfaceType, const char* spareBits)
+    {
+        return QVariantList{interfaceType,
+                            0,
+                            1,
+                            1,
+                            QString(spareBits),
+                            QVariant::fromValue(QList<int>{2, 2, 2, 2}),
+                            QVariant::fromValue(QList<int>{1, 1, 1, 1}),
+                            1,
+                            QVariant::fromValue(QList<short>{1, 0, 0, 0})};
+    };
+    CObjectManager* const objects = CObjectManager::Get();
+    // The ALNA takes the band of the radio whose TX way it is on: four ARFCNs of it.
+    auto* const alna = dynamic_cast<CALNA_Obj*>(objects->GetRU_Obj(ftALNA_A, 0));
+    ASSERT_NE(alna, nullptr);
+    double low = 0;
+    double high = 0;
+    ASSERT_TRUE(CALNA_Obj::RX_FrequencyRange(alna->GetFrequency(), 10, 4, low, high)) << alna->GetFrequency();
+    auto tma = [&](uint rxDelay, int highLimit)
+    { return QVariantList{1, rxDelay, 200u, 1.5, low, high, 60, highLimit}; };
+    auto number = [](auto value) { return std::to_string(value); };
+    // The one cabinet's battery parameters, fixed-voltage charging.
+    auto battery = [](double disconnectMain, int alarmLimit)
+    {
+        return QVariantList{1,
+                            QVariant::fromValue(QList<double>{21.0}),
+                            QVariant::fromValue(QList<double>{disconnectMain}),
+                            QVariant::fromValue(QList<double>{25.0}),
+                            QVariant::fromValue(QList<int>{alarmLimit}),
+                            QVariant::fromValue(QList<int>{int(chmFixedVoltage)}),
+                            QVariant::fromValue(QList<int>{5}),
+                            QVariant::fromValue(QList<int>{4}),
+                            QVariant::fromValue(QList<int>{60}),
+                            QStringList{"260115"},
+                            QStringList{"200301"},
+                            QVariant::fromValue(QList<double>{27.3})};
+    };
+    const BlockCase cases[] = {
         {"DefineTEI",
          ID_DEFINE_TEI,
          "DXU",
          unit->GetIndex(),
          {QVariant::fromValue(uchar(70))},
+         "TEI is outside interval 12-63",
          {QVariant::fromValue(uchar(40))},
-         [] { return int(CObjectManager::Get()->GetDXU_Obj()->GetTEI()); },
-         40},
-        {"DefineBatteryBackupTimeTestParameters", ID_DEFINE_BATTERY_BACKUP_TIME_TEST_PARAMETERS, "Kolm", -1,
-         backupTest(0), backupTest(120),
-         []
+         [&] { return number(int(objects->GetDXU_Obj()->GetTEI())); },
+         "40",
+         {QVariant::fromValue(uchar(41))},
+         [](velk::ui::CDialog& d) { return Text(d, IDC_TEI_EDIT); },
+         "41"},
+        {"DefineBatteryBackupTimeTestParameters",
+         ID_DEFINE_BATTERY_BACKUP_TIME_TEST_PARAMETERS,
+         "Kolm",
+         -1,
+         backupTest(0),
+         "Test interval parameter is out of range.",
+         backupTest(120),
+         [&]
          {
              BatteryBackupTimeTestParameters parameters;
-             EXPECT_EQ(CObjectManager::Get()->GetKolmObj()->GetBatteryBackupTimeTestParameters(parameters),
-                       srOK);
-             return int(parameters.intervalDays);
+             EXPECT_EQ(objects->GetKolmObj()->GetBatteryBackupTimeTestParameters(parameters), srOK);
+             return number(int(parameters.intervalDays));
          },
-         120},
+         "120",
+         {},
+         nullptr,
+         ""},
         {"DefineTF_HoldoverMode",
          ID_DEFINE_TF_HOLDOVER_MODE,
          "Kolm",
          -1,
          {2},
+         "TF holdover mode is unknown.",
          {1},
-         []
+         [&]
          {
              int mode = -1;
-             EXPECT_EQ(CObjectManager::Get()->GetKolmObj()->GetKolm_TF_HoldoverMode(mode), srOK);
-             return mode;
+             EXPECT_EQ(objects->GetKolmObj()->GetKolm_TF_HoldoverMode(mode), srOK);
+             return number(mode);
          },
-         1},
+         "1",
+         {},
+         nullptr,
+         ""},
+        {"DefineDelay",
+         ID_DEFINE_FEEDER_AND_ESB_DELAY,
+         "FEED_TXB",
+         0,
+         {10001u},
+         "Invalid delay value",
+         {250u},
+         [&]
+         {
+             WORD delay = 0;
+             EXPECT_EQ(dynamic_cast<CFeederObj*>(objects->GetRU_Obj(ftFEED_TXB, 0))->GetDelay(delay), srOK);
+             // The station keeps the delay to within a nanosecond.
+             return number((delay + 5) / 10 * 10);
+         },
+         "250",
+         {77u},
+         [](velk::ui::CDialog& d) { return Text(d, IDC_DELAY_EDIT); },
+         "77"},
+        {"DefineESB_Delay", ID_DEFINE_FEEDER_AND_ESB_DELAY, "ESB", -1, esb({{3, 65535}}, 1),
+         "the automation values were refused", esb({{5, 40}, {3, 250}}, 2),
+         [&]
+         {
+             ESB_DelayArray list;
+             EXPECT_EQ(objects->GetESB_Obj()->GetDelayList(list), srOK);
+             std::string text;
+             for (INT_PTR i = 0; i < list.GetSize(); ++i)
+                 text += number(list[i].masterTG_Instance) + ":" + number(list[i].esbDelay) + " ";
+             return text;
+         },
+         "3:250 5:40 ", esb({{9, 90}}, 1),
+         [](velk::ui::CDialog& d)
+         {
+             auto* const list = dynamic_cast<velk::ui::CListCtrl*>(d.GetDlgItem(IDC_ESB_DELAY_LIST));
+             return list->GetItemCount() == 1 ? std::string(list->GetItemText(0, 0).GetString()) + ":" +
+                                                    list->GetItemText(0, 1).GetString()
+                                              : "rows " + std::to_string(list->GetItemCount());
+         },
+         "9:90"},
+        {"DefineGPSParameters",
+         ID_DEFINE_GPS_PARAMETERS,
+         "Kolm",
+         -1,
+         {0, 65536, 5},
+         "gps_rx_delay > 65535 or < 0",
+         {1, 300, 20},
+         [&]
+         {
+             GPS_Data gps;
+             EXPECT_EQ(objects->GetKolmObj()->GetGPS_Data(gps), srOK);
+             return number(gps.gpsPresent) + " " + number(gps.gpsRxDelay) + " " + number(gps.gpsRxDxuDelay);
+         },
+         "1 300 20",
+         {1, 44, 55},
+         [](velk::ui::CDialog& d) { return Text(d, IDC_GPS_RX_DELAY); },
+         "44"},
+        {"DefineTFCompensation",
+         ID_DEFINE_TF_COMPENSATION,
+         "Kolm",
+         -1,
+         {3, 1, 0, 50, 0, -77},
+         "Unknown value for Master Kolm.",
+         {1, 1, 0, 50, 0, -77},
+         [&]
+         {
+             int value = 0;
+             int source = 0;
+             EXPECT_EQ(objects->GetKolmObj()->GetTF_Compensation(value, source), srOK);
+             return number(value);
+         },
+         "-77",
+         {1, 1, 0, 50, 0, 99},
+         [](velk::ui::CDialog& d) { return Text(d, IDC_TF_PRESENT_VALUE); },
+         "99"},
+        {"DefinePCM", ID_DEFINE_TRANSMISSION, "Transmission", -1, pcm(4, "00110"),
+         "Unknown value for Transmission Interface.", pcm(0, "00110"),
+         [&]
+         {
+             int topology = -1;
+             EXPECT_EQ(objects->GetPCM_Obj()->GetNetworkTopology(topology), srOK);
+             return number(topology);
+         },
+         "1", pcm(0, "10101"), [](velk::ui::CDialog& d) { return Text(d, IDC_PCM_SPARE_BITS); }, "10101"},
+        {"DefineLoss",
+         ID_DEFINE_LOSS,
+         "HLOUT_HLIN",
+         0,
+         {384.001},
+         "Legal values are -384 to 384.",
+         {-12.0},
+         [&]
+         {
+             double loss = 0;
+             EXPECT_EQ(CDefineLossDialog::ReadLoss(
+                           dynamic_cast<CRU_PassiveObj*>(objects->GetRU_Obj(ftHLOUT_HLIN, 0)), loss),
+                       srOK);
+             return std::string(velk::FormattedString("%.3f", loss).GetString());
+         },
+         "-12.000",
+         {4.5},
+         [](velk::ui::CDialog& d) { return Text(d, IDC_LOSS_EDIT); },
+         "4.500"},
+        {"DefineVSWR_Limits",
+         ID_DEFINE_VSWR_LIMITS,
+         "ANTENNA",
+         0,
+         {5, 2, 0},
+         "VSWR Class 1 < VSWR Class 2 !",
+         {2, 5, 1},
+         [&]
+         {
+             auto* const antenna = dynamic_cast<CTX_AntennaObj*>(objects->GetRU_Obj(ftANTENNA, 0));
+             return number(antenna->GetVSWR_Class1()) + " " + number(antenna->GetVSWR_Class2()) + " " +
+                    number(antenna->GetVSWR_Supervision());
+         },
+         "2 5 1",
+         {3, 6, 0},
+         [](velk::ui::CDialog& d) { return Selected(d, IDC_VSWR_CLASS1); },
+         "1.8"},
+        {"DefineTMA", ID_DEFINE_ALNA_TMA, "ALNA_A", 0, tma(100, 40000), "Supervision high limit",
+         tma(100, 600),
+         [&]
+         {
+             short count = 0, first = 0, lowLimit = 0, highLimit = 0, third = 0, fourth = 0;
+             EXPECT_EQ(alna->GetALNA_ARFCN_Info(count, first), srOK);
+             EXPECT_EQ(alna->GetALNA_SUP_Limits(lowLimit, highLimit, third, fourth), srOK);
+             return number(count) + " from " + number(first) + ", " + number(lowLimit) + " to " +
+                    number(highLimit);
+         },
+         "4 from 10, 60 to 600", tma(10, 8), [](velk::ui::CDialog& d) { return Text(d, IDC_ALNA_RX_DELAY); },
+         "10"},
+        {"BatteryParameters", ID_DEFINE_BATTERY_PARAMETERS, "Kolm", -1, battery(22.3, 61),
+         "Alarm raise limit is out of range.", battery(22.3, 58),
+         [&]
+         {
+             BatteryParams parameters;
+             return objects->GetBatteryObj(0)->GetBatteryParameters(parameters) == srOK
+                        ? number(parameters.field2)
+                        : std::string("none");
+         },
+         "223", battery(22.8, 58),
+         [](velk::ui::CDialog& d)
+         { return Text(dynamic_cast<CDefineBatteryParametersDialog&>(d).Tabs().Voltages(), IDC_MAIN); },
+         "22.8"},
     };
-    for (const Case& c : cases)
-    {
-        const int before = c.readBack();
-        ASSERT_NE(before, c.stored) << c.block;
-        auto request = [&](const QVariantList& values, int runStyle)
-        { return Header(c.command, c.object, c.instance, runStyle) + values; };
-        EXPECT_EQ(Outcome(client.Call(c.block, "Run", request(c.bad, VELK_RUN_NODIALOG))),
-                  "The operation was not carried out")
-            << c.block;
-        EXPECT_EQ(c.readBack(), before) << c.block << ": unchanged";
-        const QDBusMessage stored = client.Call(c.block, "Run", request(c.good, VELK_RUN_NODIALOG));
-        ASSERT_EQ(Outcome(stored), "ok") << c.block << DataFile("velk.err");
-        EXPECT_EQ(stored.arguments().value(0).toInt(), kAutomationDone) << c.block;
-        EXPECT_EQ(c.readBack(), c.stored) << c.block;
-    }
-    EXPECT_EQ(windows, 0) << "run style 0 opens no window";
+    DriveDefineBlocks(client, cases, windows);
     velk::ui::ClearScripts();
 
-    // Run style 1: the TEI dialog opens with the block's TEI, and OK stores it.
-    CString shown;
-    velk::ui::ScriptDialog(
-        [&](velk::ui::CDialog& d)
-        {
-            shown = d.GetDlgItemText(IDC_TEI_EDIT);
-            d.ClickDlgButton(IDOK);
-        });
+    // Run style 1 and OK: the TEI the dialog opened with is stored.
+    velk::ui::ScriptDialog([&](velk::ui::CDialog& d) { d.ClickDlgButton(IDOK); });
     EXPECT_EQ(Outcome(client.Call("DefineTEI", "Run",
                                   Header(ID_DEFINE_TEI, "DUG", unit->GetIndex(), VELK_RUN_WITHDIALOG)
                                       << QVariant::fromValue(uchar(41)))),
               "ok")
         << DataFile("velk.err");
     velk::ui::ClearScripts();
-    EXPECT_EQ(shown, "41");
     EXPECT_EQ(CObjectManager::Get()->GetDXU_Obj()->GetTEI(), 41);
 
     // Saved where it can be, refused where it cannot.
@@ -850,6 +1176,159 @@ TEST_F(Automation, DefineBlocksStoreGoodValuesRefuseBadOnesAndOpenTheirDialogFil
     const std::filesystem::path saved = folder / "saved.dbb";
     EXPECT_EQ(Outcome(client.Call("File", "Run", file(saved, ID_SAVE_IDB))), "ok") << DataFile("velk.err");
     EXPECT_TRUE(std::filesystem::exists(saved));
+}
+
+// The blocks of a newer family's station, an IDB opened from its file by automation as above: the
+// DUG's CPRI links and the station's battery test.
+TEST_F(Automation, NewerFamilyDefineBlocksStoreGoodValuesRefuseBadOnesAndOpenTheirDialogFilled)
+{
+    constexpr int kCabinetSub = 102;
+    std::vector<std::tuple<int, int, char>> functions = {
+        {7, 0, 'E'},     {0, 0, 'E'},         {kCabinetSub, 0, 'E'},    {int(ftREC), 0, 'E'},
+        {ftBFU, 0, 'E'}, {ftBATTERY, 0, 'E'}, {int(ftDUG_RUS), 0, 'P'}, {int(ftDUG_RUS), 1, 'P'}};
+    for (int fan = 0; fan < 8; ++fan)
+        functions.push_back({ftFAN, fan, 'P'});
+    StationImage(
+        48, functions, {{0, 0, 0, 0}, {kCabinetSub, 0, 0, 1}}, {},
+        [&]
+        {
+            NameUnits(functions, {{ftDX, {"DUG 20 01", 4}}});
+            SetClimateSystems(16);
+            // The station is the support-system controller.
+            Kolm_NodeControl nodeControl;
+            app->GetKolm_NodeControl(nodeControl);
+            nodeControl.m_supportSystemControl = 1;
+            ASSERT_EQ(app->SetKolm_NodeControl(nodeControl), srOK);
+            CPRI_LinkArray links;
+            for (DWORD n = 0; n < 6; ++n)
+                links.Add(CPRI_LinkData{0, 1, 0, 206 + n});
+            ASSERT_EQ(app->SetCPRILinkConfiguration(links), srOK);
+        },
+        {}, g_cabinetTypeConvTableObj.ID_ToGI_Text(48).GetString());
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    Client client("newer");
+    int windows = 0;
+    ASSERT_NO_FATAL_FAILURE(OpenStationFile(client, windows));
+
+    CObjectManager* const objects = CObjectManager::Get();
+    auto* const dug = dynamic_cast<CDUG_Obj*>(objects->GetDXU_Obj());
+    ASSERT_NE(dug, nullptr);
+    auto number = [](auto value) { return std::to_string(value); };
+    auto cpri = [](int lineSpeed, int slaveLink)
+    {
+        QList<int> modes(6, 0);
+        modes[slaveLink] = 1;
+        return QVariantList{QVariant::fromValue(QList<int>(6, lineSpeed)),
+                            QVariant::fromValue(QList<int>(6, 1)), QVariant::fromValue(modes)};
+    };
+    auto batteryTest = [](int health, int day)
+    { return QVariantList{600, health, 1, day, QVariant::fromValue(QList<int>{5}), QString("0415")}; };
+    const BlockCase cases[] = {
+        {"DefineCPRI_Parameters", ID_DEFINE_CPRI, "DUG", dug->GetIndex(), cpri(99, 1), "are not valid.",
+         cpri(0, 1),
+         [&]
+         {
+             CPRI_LinkArray links;
+             EXPECT_TRUE(dynamic_cast<CDUG_Obj*>(objects->GetDXU_Obj())->GetCPRILinkConfiguration(links));
+             std::string modes;
+             for (INT_PTR n = 0; n < links.GetSize(); ++n)
+                 modes += number(links[n].linkMode);
+             return modes;
+         },
+         "010000", cpri(0, 0), [](velk::ui::CDialog& d) { return Selected(d, IDC_CPRI_MODE); }, "Slave"},
+        {"DefineBatteryTestParameters", ID_DEFINE_BATTERY_TEST_PARAMETERS, "Kolm", -1, batteryTest(101, 20),
+         "Minimum state of health is out of range.", batteryTest(90, 20),
+         [&]
+         {
+             BatteryTestParameters parameters;
+             EXPECT_EQ(CObjectManager::GetApp()->GetKolm_BatteryTestParameters(parameters), srOK);
+             return number(parameters.minimumStateOfHealth) + " day " + number(parameters.testStartDay);
+         },
+         "90 day 20", batteryTest(80, 9), [](velk::ui::CDialog& d) { return Text(d, IDC_BTP_START_DAY); },
+         "9"},
+    };
+    DriveDefineBlocks(client, cases, windows);
+    velk::ui::ClearScripts();
+    // The node parameters take no run without a window; in run style 1 the dialog opens with the
+    // block's logical name and OK stores it.
+    QVariantList node = Header(ID_DEFINE_NODE_PARAMETERS, "Kolm", -1, VELK_RUN_NODIALOG);
+    node << QVariant::fromValue(short(1)) << int(hpECX) << QString("AUTOMATED") << 0
+         << QVariant::fromValue(QList<int>{});
+    const std::size_t logged = DataFile("velk.err").size();
+    EXPECT_EQ(Outcome(client.Call("DefineNodeParameters", "Run", node)), "The operation was not carried out");
+    EXPECT_NE(DataFile("velk.err").find("this run style neither stores nor opens the dialog", logged),
+              std::string::npos);
+    auto logicalName = []
+    {
+        Kolm_NodeControl control;
+        EXPECT_EQ(CObjectManager::GetApp()->GetKolm_NodeControl(control), srOK);
+        return std::string(control.m_logicalName.Trim().GetString());
+    };
+    EXPECT_NE(logicalName(), "AUTOMATED");
+    std::string shownName;
+    velk::ui::ScriptDialog(
+        [&](velk::ui::CDialog& d)
+        {
+            shownName = Text(*dynamic_cast<CDefineNodeParametersDialog&>(d).Tabs().Page(6103), 6972);
+            d.ClickDlgButton(IDOK);
+        });
+    node[3] = VELK_RUN_WITHDIALOG;
+    EXPECT_EQ(Outcome(client.Call("DefineNodeParameters", "Run", node)), "ok") << DataFile("velk.err");
+    velk::ui::ClearScripts();
+    EXPECT_EQ(shownName, "AUTOMATED");
+    EXPECT_EQ(logicalName(), "AUTOMATED");
+}
+
+// The climate parameter set of an older family's cabinet sub-unit by its block, on an IDB opened from
+// its file by automation: the database's sets are offered after the IDB's own.
+TEST_F(Automation, TheClimateBlockOpensItsDialogWithAnOfferedSetStoresItAndRefusesAnother)
+{
+    OlderFamilyClimateImage();
+    CMainFrame* const frame = StartProgram();
+    ASSERT_NE(frame, nullptr);
+    Client client("climate");
+    int windows = 0;
+    ASSERT_NO_FATAL_FAILURE(OpenStationFile(client, windows));
+    CString sub;
+    CObjectManager::Get()->GetCabinetSub_Obj(0)->GetName(sub);
+    const BlockCase cases[] = {
+        {"DefineClimate",
+         ID_DEFINE_CLIMATE,
+         sub.GetString(),
+         0,
+         {QString("NO_SUCH_SET")},
+         "the automation values were refused",
+         {QString("CLIM_NORM")},
+         []
+         {
+             CString name;
+             CObjectManager::GetApp()->GetClimateName(name, 0);
+             return std::string(name.GetString());
+         },
+         "CLIM_NORM",
+         {},
+         nullptr,
+         ""},
+    };
+    // The database offers the climate system one set beside the IDB's own: run style 1 opens with it
+    // chosen while the IDB still holds its own, and Cancel keeps that.
+    std::string shown;
+    velk::ui::ClearScripts();
+    velk::ui::ScriptDialog(
+        [&](velk::ui::CDialog& d)
+        {
+            shown = Selected(d, IDC_CLIMATE_LIST);
+            d.ClickDlgButton(IDCANCEL);
+        });
+    client.Call("DefineClimate", "Run",
+                Header(ID_DEFINE_CLIMATE, sub.GetString(), 0, VELK_RUN_WITHDIALOG) << QString("CLIM_NORM"));
+    velk::ui::ClearScripts();
+    EXPECT_EQ(shown, "CLIM_NORM");
+    EXPECT_NE(cases[0].readBack(), "CLIM_NORM");
+    CountAndCancelWindows(windows);
+    DriveDefineBlocks(client, cases, windows);
+    velk::ui::ClearScripts();
 }
 
 // Define TNOM on the station connected: a request without the block is refused, values the dialog

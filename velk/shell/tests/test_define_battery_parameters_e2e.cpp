@@ -46,21 +46,7 @@ std::map<std::pair<int, int>, idb_builder::ParameterValues> Parameters()
 {
     std::map<std::pair<int, int>, idb_builder::ParameterValues> all;
     for (int index = 0; index < 4; ++index)
-    {
-        idb_builder::ParameterValues values;
-        for (int n = 1; n <= 12; ++n)
-            values.push_back({(n < 10 ? "EX000" : "EX00") + std::to_string(n), {0, 0}});
-        values[0].second = {0, 216};
-        values[1].second = {0, 220};
-        values[2].second = {0, 250};
-        values[3].second = {0, 57};
-        values[5].second = {1};
-        values[8].second = {0, 30};
-        values[9].second = {4};
-        values[10].second = {6};
-        values[11].second = {16, 3, 9};
-        all[{ftBATTERY, index}] = values;
-    }
+        all[{ftBATTERY, index}] = shell_test::BatteryParameterValues();
     return all;
 }
 

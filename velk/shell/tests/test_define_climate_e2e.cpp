@@ -83,20 +83,7 @@ TEST_F(ProgramTest, TheCabinetSubsClimateEntryWritesTheChosenClimateSystemToTheS
 // The configuration database's set for the cabinet's climate system is offered after the IDB's own.
 TEST_F(ProgramTest, AnOlderFamilyIdbOpenedWithoutALinkStoresTheChosenParameterSet)
 {
-    const CString model = g_cabinetTypeConvTableObj.ID_ToGI_Text(11);
-    StationImage(
-        11, {{7, 0, 'E'}, {0, 0, 'E'}, {kCabinetSub, 0, 'E'}}, {{0, 0, 0, 0}, {kCabinetSub, 0, 0, 1}}, {},
-        [&]
-        {
-            struct Roomy : IdbTest
-            {
-                using IdbTest::WithClimateRoom;
-            };
-            // Room for the database's set of ten parameters in place of the sample's own.
-            HoldImage(Roomy::WithClimateRoom(*global_IDB, 200));
-            SetClimateSystems(BYTE(clsHeatExchanger_9));
-        },
-        {}, model.GetString());
+    OlderFamilyClimateImage();
     CMainFrame* const frame = StartProgram();
     ASSERT_NE(frame, nullptr);
     shell_test::OpenIdbFile(frame, (folder / "station.dbb").string());
