@@ -9,8 +9,12 @@
 #include "pomu/engine/config_registry.h"
 #include "pomu/engine/model_building.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace pomu
 {
@@ -155,13 +159,27 @@ void RunCabinetLimits()
 
 void run_call_rows(std::span<const CallRow> rows, std::span<const CallOperation> operations)
 {
+    // The pool holds each word once: after its first row, a row's word is known by its offset.
+    std::vector<std::pair<std::uint32_t, const CallOperation*>> known;
     for (const CallRow& row : rows)
-        for (const CallOperation& operation : operations)
-            if (std::strcmp(row.operation, operation.word) == 0)
-            {
-                operation.run(row.name, row.text);
-                break;
-            }
+    {
+        const auto found =
+            std::find_if(known.begin(), known.end(),
+                         [&row](const auto& word) { return word.first == row.operation.offset; });
+        const CallOperation* run = found != known.end() ? found->second : nullptr;
+        if (found == known.end())
+        {
+            for (const CallOperation& operation : operations)
+                if (std::strcmp(row.operation, operation.word) == 0)
+                {
+                    run = &operation;
+                    break;
+                }
+            known.emplace_back(row.operation.offset, run);
+        }
+        if (run)
+            run->run(row.name, row.text);
+    }
 }
 
 void set_config_attributes()
