@@ -7,13 +7,19 @@
 namespace
 {
 
+// The names one after another, each ending in a zero byte; a row holds its name's offset, so the
+// rows are plain numbers that need no relocation at load.
+constexpr char kBasicConfigNames[] = {
+#include "basic_config_texts.inc"
+};
+
 struct BasicConfigRow
 {
     int id;
-    const char* name;
+    unsigned name;
 };
 
-const BasicConfigRow g_basicConfigRows[] = {
+constexpr BasicConfigRow g_basicConfigRows[] = {
 #include "basic_configs.inc"
 };
 
@@ -26,7 +32,7 @@ void InitBasicConfigTable()
     for (const BasicConfigRow& row : g_basicConfigRows)
     {
         element.id = row.id;
-        element.text = row.name;
+        element.text = kBasicConfigNames + row.name;
         element.giText.Empty();
         element.altText.Empty();
         element.altGiText.Empty();

@@ -2011,6 +2011,22 @@ void CEdit::ReplaceSel(LPCSTR text, BOOL)
         plain->insertPlainText(EditTextIn(text ? text : ""));
 }
 
+void CEdit::AppendText(LPCSTR text)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(m_widget))
+    {
+        edit->end(false);
+        edit->insert(FromCp1252(text ? text : ""));
+    }
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(m_widget))
+    {
+        QTextCursor end(plain->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(EditTextIn(text ? text : ""));
+        plain->setTextCursor(end);
+    }
+}
+
 void CEdit::Copy()
 {
     if (IsPassword())

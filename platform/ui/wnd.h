@@ -356,6 +356,9 @@ public:
     DWORD GetSel() const;
     void SetSel(int start, int end, BOOL noScroll = FALSE);
     void ReplaceSel(LPCSTR text, BOOL canUndo = FALSE);
+    // Adds the text at the end, the caret after it and scrolled into view: SetSel at the end and then
+    // ReplaceSel, with one cursor at the end, so that the last line is laid out once, not twice.
+    void AppendText(LPCSTR text);
     // The selection to the clipboard (WM_COPY); nothing when the selection is empty or a password's.
     void Copy();
     void Cut();

@@ -9,8 +9,12 @@
 #include "pomu/engine/config_registry.h"
 #include "pomu/engine/model_building.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace pomu
 {
@@ -19,67 +23,67 @@ namespace
 {
 
 // Calls with the lookup over every registry table (mode 0).
-const CallRow kCabinetDescriptions[] = {
+constexpr CallRow kCabinetDescriptions[] = {
 #include "cabinet_descriptions.inc"
 };
 
-const CallRow kSystemAttributes[] = {
+constexpr CallRow kSystemAttributes[] = {
 #include "system_attributes.inc"
 };
 
 struct CableRow
 {
-    const char* kind;
-    const char* instance;
-    const char* module;
-    const char* cabinet; // a cabinet type name, or "*"
-    const char* position;
-    const char* length;
+    ContentText kind;
+    ContentText instance;
+    ContentText module;
+    ContentText cabinet; // a cabinet type name, or "*"
+    ContentText position;
+    ContentText length;
     int product; // the label of cable_product_numbers.tsv
 };
 
-const CableRow kCableDefinitions[] = {
+constexpr CableRow kCableDefinitions[] = {
 #include "cable_definitions.inc"
 };
 
 struct ProductNumberRow
 {
     int label;
-    const char* product_number;
+    ContentText product_number;
 };
 
-const ProductNumberRow kCableProductNumbers[] = {
+constexpr ProductNumberRow kCableProductNumbers[] = {
 #include "cable_product_numbers.inc"
 };
 
 struct PortRow
 {
-    const char* kind; // "unit" or "connector"
-    const char* name;
-    const char* code;
-    const char* hardware;
+    ContentText kind; // "unit" or "connector"
+    ContentText name;
+    ContentText code;
+    ContentText hardware;
 };
 
-const PortRow kPortNames[] = {
+constexpr PortRow kPortNames[] = {
 #include "port_names.inc"
 };
 
 struct AntennaRow
 {
-    const char* cabinet;
-    const char* cdu_kind;
-    const char* unit;
-    const char* instance;
-    const char* port;
-    const char* connector;
+    ContentText cabinet;
+    ContentText cdu_kind;
+    ContentText unit;
+    ContentText instance;
+    ContentText port;
+    ContentText connector;
 };
 
-const AntennaRow kAntennaConnections[] = {
+constexpr AntennaRow kAntennaConnections[] = {
 #include "antenna_connections.inc"
 };
 
 // A row is the cabinet's name followed by its numbers, as one flat array of texts.
-const char* const kCabinetLimits[][1 + kRevisionLimitNumbers] = {
+constexpr ContentText kCabinetLimits[][1 + kRevisionLimitNumbers] = {
 #include "cabinet_limits.inc"
 };
 
@@ -120,7 +124,8 @@ void RunCableDefinitions()
     for (const CableRow& row : kCableDefinitions)
     {
         const bool any = std::strcmp(row.cabinet, "*") == 0;
-        const std::string cabinet = any ? row.cabinet : std::to_string(cabinet_model_value(row.cabinet));
+        const std::string cabinet =
+            any ? std::string(row.cabinet) : std::to_string(cabinet_model_value(std::string(row.cabinet)));
         add_cable_definition(row.kind, row.instance, row.module, cabinet.c_str(), row.position, row.length,
                              ProductNumberOf(row.product));
     }
@@ -142,20 +147,39 @@ void RunAntennaConnections()
 void RunCabinetLimits()
 {
     for (const auto& row : kCabinetLimits)
-        set_cabinet_revision_limits(row[0], row + 1);
+    {
+        const char* numbers[kRevisionLimitNumbers];
+        for (int i = 0; i < kRevisionLimitNumbers; ++i)
+            numbers[i] = row[1 + i];
+        set_cabinet_revision_limits(row[0], numbers);
+    }
 }
 
 } // namespace
 
 void run_call_rows(std::span<const CallRow> rows, std::span<const CallOperation> operations)
 {
+    // The pool holds each word once: after its first row, a row's word is known by its offset.
+    std::vector<std::pair<std::uint32_t, const CallOperation*>> known;
     for (const CallRow& row : rows)
-        for (const CallOperation& operation : operations)
-            if (std::strcmp(row.operation, operation.word) == 0)
-            {
-                operation.run(row.name, row.text);
-                break;
-            }
+    {
+        const auto found =
+            std::find_if(known.begin(), known.end(),
+                         [&row](const auto& word) { return word.first == row.operation.offset; });
+        const CallOperation* run = found != known.end() ? found->second : nullptr;
+        if (found == known.end())
+        {
+            for (const CallOperation& operation : operations)
+                if (std::strcmp(row.operation, operation.word) == 0)
+                {
+                    run = &operation;
+                    break;
+                }
+            known.emplace_back(row.operation.offset, run);
+        }
+        if (run)
+            run->run(row.name, row.text);
+    }
 }
 
 void set_config_attributes()

@@ -4,6 +4,7 @@
 // the number. The tables' rows are data (data/cabinet_hardware.tsv, written by
 // make_cabinet_hardware.py), walked by one routine.
 #include "pomu/data/config_content.h"
+#include "pomu/data/content_text.h"
 
 #include "pomu/engine/attribute_tables.h"
 #include "pomu/engine/station_model.h"
@@ -23,17 +24,17 @@ namespace
 
 struct CabinetHardwareRow
 {
-    const char* table;
-    const char* unit;
-    const char* instance;
+    ContentText table;
+    ContentText unit;
+    ContentText instance;
     int bank;
-    const char* cabinet;
-    const char* rack;
-    const char* shelf;
-    const char* slot;
+    ContentText cabinet;
+    ContentText rack;
+    ContentText shelf;
+    ContentText slot;
 };
 
-const CabinetHardwareRow kHardwareRows[] = {
+constexpr CabinetHardwareRow kHardwareRows[] = {
 #include "cabinet_hardware.inc"
 };
 
@@ -169,9 +170,9 @@ const TableIndex& Index()
         std::vector<bool> found(built.names.size(), false);
         for (int first = 0; first < count;)
         {
-            const std::string_view name = kHardwareRows[first].table;
+            const std::string_view name(kHardwareRows[first].table);
             int last = first + 1;
-            while (last < count && name == kHardwareRows[last].table)
+            while (last < count && name == std::string_view(kHardwareRows[last].table))
                 ++last;
             const auto at = place.find(name);
             if (at != place.end() && !found[at->second])

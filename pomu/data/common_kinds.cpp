@@ -3,6 +3,7 @@
 // A basic-hardware callback declares them after its cabinet's own rows, so that an RU takes a row of
 // its cabinet first and one of these only when its cabinet declared none.
 #include "pomu/data/config_content.h"
+#include "pomu/data/content_text.h"
 
 #include "pomu/engine/station_model.h"
 
@@ -14,16 +15,16 @@ namespace
 
 struct CommonKindRow
 {
-    const char* unit;
-    const char* instance;
+    ContentText unit;
+    ContentText instance;
     int bank;
-    const char* cabinet;
-    const char* rack;
-    const char* shelf;
-    const char* slot;
+    ContentText cabinet;
+    ContentText rack;
+    ContentText shelf;
+    ContentText slot;
 };
 
-const CommonKindRow kCommonKinds[] = {
+constexpr CommonKindRow kCommonKinds[] = {
 #include "common_hardware_kinds.inc"
 };
 

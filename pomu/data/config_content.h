@@ -2,6 +2,8 @@
 // pomu_init runs through the engine's setters.
 #pragma once
 
+#include "pomu/data/content_text.h"
+
 #include <span>
 
 namespace pomu
@@ -24,9 +26,9 @@ void set_config_attributes();
 // the entry's name and the text. The word is the name of the engine operation the row calls.
 struct CallRow
 {
-    const char* operation;
-    const char* name;
-    const char* text;
+    ContentText operation;
+    ContentText name;
+    ContentText text;
 };
 
 struct CallOperation

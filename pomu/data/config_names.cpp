@@ -2,6 +2,7 @@
 // compiled in, and registered in file order: the TRX configurations first, then cabinet types,
 // climate systems, power systems, transmission types and DBB types.
 #include "pomu/data/config_content.h"
+#include "pomu/data/content_text.h"
 
 #include "pomu/engine/config_registry.h"
 
@@ -17,12 +18,12 @@ struct ConfigNameRow
 {
     int table;
     int code;
-    const char* name;
-    const char* builder;
-    const char* extra;
+    ContentText name;
+    ContentText builder;
+    ContentText extra;
 };
 
-const ConfigNameRow kConfigNameRows[] = {
+constexpr ConfigNameRow kConfigNameRows[] = {
 #include "config_names.inc"
 };
 

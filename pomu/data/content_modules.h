@@ -59,8 +59,8 @@ constexpr std::array<ContentModule, Count> data_module_entries()
 
 // Registers module i of a family under the registry name of its row i, for every row of the family's
 // data, in row order.
-template <ModuleInterpreter Interpreter, typename Row, std::size_t Count>
-void register_data_modules(const Row (&rows)[Count], const char* Row::*name)
+template <ModuleInterpreter Interpreter, typename Row, typename Name, std::size_t Count>
+void register_data_modules(const Row (&rows)[Count], Name Row::*name)
 {
     static constexpr std::array<ContentModule, Count> kEntries = data_module_entries<Interpreter, Count>();
     for (std::size_t i = 0; i < Count; ++i)

@@ -16,7 +16,7 @@ namespace pomu
 namespace
 {
 
-const RuTypeCall kRuTypeRows[] = {
+constexpr RuTypeCall kRuTypeRows[] = {
 #include "ru_types.inc"
 };
 

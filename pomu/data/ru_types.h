@@ -5,6 +5,8 @@
 // and its number among that name's definitions) and runs it by the id the key resolves to.
 #pragma once
 
+#include "pomu/data/content_text.h"
+
 #include <span>
 
 namespace pomu
@@ -26,11 +28,11 @@ struct RuTypeArguments
 // One row of a definition: the operation and its literal arguments (see data/make_ru_types.py).
 struct RuTypeCall
 {
-    const char* key;
-    const char* operation;
-    const char* a;
-    const char* b;
-    const char* c;
+    ContentText key;
+    ContentText operation;
+    ContentText a;
+    ContentText b;
+    ContentText c;
 };
 
 int ru_type_count();

@@ -28,25 +28,25 @@ namespace
 
 struct SystemModuleRow
 {
-    const char* name;        // the registry name
-    const char* module_name; // what the module hands add_ru and the RU type definitions
+    ContentText name;        // the registry name
+    ContentText module_name; // what the module hands add_ru and the RU type definitions
 };
 
-const SystemModuleRow kModules[] = {
+constexpr SystemModuleRow kModules[] = {
 #include "system_modules.inc"
 };
 
 struct StepRow
 {
-    const char* module;
-    const char* operation;
-    const char* a;
-    const char* b;
-    const char* c;
-    const char* d;
+    ContentText module;
+    ContentText operation;
+    ContentText a;
+    ContentText b;
+    ContentText c;
+    ContentText d;
 };
 
-const StepRow kSteps[] = {
+constexpr StepRow kSteps[] = {
 #include "system_module_steps.inc"
 };
 
@@ -144,7 +144,7 @@ const Index& Modules()
         }
         for (const SystemModuleRow& module : kModules)
         {
-            const auto run = runs.find(module.name);
+            const auto run = runs.find(std::string_view(module.name));
             built.modules.push_back(run == runs.end() ? std::span<const StepRow>() : run->second);
         }
         return built;

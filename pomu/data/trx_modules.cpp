@@ -30,23 +30,23 @@ namespace
 
 struct TrxModuleRow
 {
-    const char* name;        // the registry name
-    const char* module_name; // what its builder hands add_ru and the RU type definitions
-    const char* form;        // entry, multi, wrapped_multi, wrapped_builder
-    const char* program;     // block ids; a multi-instance entry: letter, base name, repeats
+    ContentText name;        // the registry name
+    ContentText module_name; // what its builder hands add_ru and the RU type definitions
+    ContentText form;        // entry, multi, wrapped_multi, wrapped_builder
+    ContentText program;     // block ids; a multi-instance entry: letter, base name, repeats
 };
 
-const TrxModuleRow kModules[] = {
+constexpr TrxModuleRow kModules[] = {
 #include "trx_modules.inc"
 };
 
 struct BlockRow
 {
     int id;
-    const char* steps;
+    ContentText steps;
 };
 
-const BlockRow kBlocks[] = {
+constexpr BlockRow kBlocks[] = {
 #include "trx_module_blocks.inc"
 };
 

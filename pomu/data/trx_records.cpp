@@ -14,7 +14,7 @@ namespace pomu
 namespace
 {
 
-const CallRow kTrxRecordRows[] = {
+constexpr CallRow kTrxRecordRows[] = {
 #include "trx_records.inc"
 #include "trx_first_generation.inc"
 };

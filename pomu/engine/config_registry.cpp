@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string_view>
+#include <unordered_map>
 
 namespace pomu
 {
@@ -39,6 +41,23 @@ const struct
     const char* text;
     int bit;
 } kRbbKinds[] = {{"Single", kRbbSingle}, {"Mixed", kRbbMixed}, {"Nubo", kRbbNubo}, {"Ulvo", kRbbNubo}};
+
+// The code of a cabinet type's name, the first of the table's names that matches, or -1; the
+// attribute rows ask it for every allowed cabinet they name.
+int CabinetCodeOf(const char* cabinet_name)
+{
+    if (std::strcmp(cabinet_name, "Gilu") == 0)
+        return kGiluCode;
+    static const std::unordered_map<std::string_view, int> codes = []
+    {
+        std::unordered_map<std::string_view, int> built;
+        for (int i = 1; i < kCabinetFlags; ++i)
+            built.emplace(CabinetTypeNameTable[i], i);
+        return built;
+    }();
+    const auto found = codes.find(cabinet_name);
+    return found == codes.end() ? -1 : found->second;
+}
 
 std::vector<RegistryEntry>* MutableList(int table)
 {
@@ -186,12 +205,7 @@ void set_allowed_cabinet(int mode, const char* name, const char* cabinet_name)
     RegistryEntry* entry = FindEntryByMode(mode, name);
     if (!entry || !cabinet_name)
         return;
-    int code = -1;
-    if (std::strcmp(cabinet_name, "Gilu") == 0)
-        code = kGiluCode;
-    for (int i = 1; code < 0 && i < kCabinetFlags; ++i)
-        if (std::strcmp(CabinetTypeNameTable[i], cabinet_name) == 0)
-            code = i;
+    const int code = CabinetCodeOf(cabinet_name);
     // A cabinet name outside the table allows nothing.
     if (code < 0)
         return;

@@ -94,7 +94,7 @@ Summary Summarise(int id)
             s.delays.emplace_back(call.a, call.b);
         else if (Is(call.operation, "add_passive_parameter"))
         {
-            Summary::Parameter& p = s.parameters[call.b];
+            Summary::Parameter& p = s.parameters[std::string(call.b)];
             p.label = call.a;
             p.digits.insert(std::string(call.c).size());
             ++p.calls;
@@ -274,8 +274,8 @@ TEST(RuTypes, EachRuNameSetsItsFuncType)
         EXPECT_TRUE(Is(first.operation, "set_ru_type_data") && Is(first.a, "") && Is(first.b, ""))
             << ru_type_key(id);
         ASSERT_TRUE(kFuncTypes.count(RuNameOf(id))) << ru_type_key(id);
-        EXPECT_EQ(first.c, std::to_string(kFuncTypes.at(RuNameOf(id)))) << ru_type_key(id);
-        names_of[std::stoi(first.c)].insert(RuNameOf(id));
+        EXPECT_EQ(std::string(first.c), std::to_string(kFuncTypes.at(RuNameOf(id)))) << ru_type_key(id);
+        names_of[std::stoi(std::string(first.c))].insert(RuNameOf(id));
         int func_types = 0;
         for (const RuTypeCall& call : calls)
             func_types += Is(call.operation, "set_ru_type_data") && *call.c ? 1 : 0;
@@ -310,8 +310,8 @@ TEST(RuTypes, EveryDefinitionKeepsTheOrderOfItsCalls)
             ranks.push_back(rank);
             if (Is(call.operation, "add_passive_parameter"))
             {
-                if (ids.empty() || ids.back() != call.b)
-                    ids.push_back(call.b);
+                if (ids.empty() || ids.back() != std::string(call.b))
+                    ids.emplace_back(call.b);
             }
         }
         EXPECT_TRUE(std::is_sorted(ranks.begin(), ranks.end()));

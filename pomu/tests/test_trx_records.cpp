@@ -179,7 +179,7 @@ std::vector<Record> Records()
     for (const CallRow& row : trx_record_rows())
     {
         if (std::strcmp(row.operation, "set_entry_text") == 0)
-            records.push_back({row.name, {}});
+            records.push_back({std::string(row.name), {}});
         if (!records.empty())
             records.back().rows.push_back(&row);
     }
@@ -240,17 +240,17 @@ TEST(TrxRecordRows, RecordsFollowTheRecordFormInTheFamilyOrder)
         int rank = 0;
         for (const CallRow* row : record.rows)
         {
-            EXPECT_EQ(row->name, record.name);
-            const int next = FormRank(row->operation);
+            EXPECT_EQ(std::string(row->name), record.name);
+            const int next = FormRank(std::string(row->operation));
             EXPECT_GE(next, rank) << record.name << ": " << row->operation << " out of the record's order";
             rank = next;
-            operations.push_back(row->operation);
+            operations.emplace_back(row->operation);
             if (std::strcmp(row->operation, "set_allowed_trx_text") == 0)
-                allowed_trx.push_back(row->text);
+                allowed_trx.emplace_back(row->text);
             if (std::strcmp(row->operation, "set_min_cdu_text") == 0)
-                min_cdu.push_back(row->text);
+                min_cdu.emplace_back(row->text);
             if (std::strcmp(row->operation, "set_allowed_cabinet") == 0)
-                cabinets.push_back(row->text);
+                cabinets.emplace_back(row->text);
         }
         // Where a record has both, the TMA row comes before the split row.
         for (std::size_t i = 1; i < record.rows.size(); ++i)
@@ -1348,8 +1348,8 @@ TEST(MgRecordRows, RecordsAndTheirGroupsInOrder)
     {
         std::string rows;
         for (const CallRow& row : trx_record_rows())
-            if (row.name == name && FormRank(row.operation) == 4)
-                rows += std::string(row.operation).substr(10) + " " + row.text + "\n";
+            if (std::string(row.name) == name && FormRank(std::string(row.operation)) == 4)
+                rows += std::string(row.operation).substr(10) + " " + std::string(row.text) + "\n";
         return rows;
     };
     EXPECT_EQ(rows_of("MG9dt_2.1/1"),

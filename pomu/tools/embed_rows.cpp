@@ -1,9 +1,14 @@
-// Turns a tab-separated data file of pomu into the rows of a C++ array initialiser:
-//   pomu_embed_rows <in.tsv> <out.inc> <kinds>
+// Turns the tab-separated data files of pomu into the rows of C++ array initialisers whose texts
+// stand in one pool:
+//   pomu_embed_rows <texts.inc> <in.tsv> <out.inc> <kinds> [<in.tsv> <out.inc> <kinds>]...
 // <kinds> lists one kind per column, separated by ",": "int" (a decimal integer, emitted as is),
-// "text" (a non-empty text, emitted quoted), "any" (a text that may be empty), or a set of words joined
-// by "|" (the column must be one of them, emitted quoted). Columns are separated by one tab, so empty
-// columns are columns too. Empty lines and lines from "#" are notes.
+// "text" (a non-empty text), "any" (a text that may be empty), or a set of words joined by "|" (the
+// column must be one of them). Columns are separated by one tab, so empty columns are columns too.
+// Empty lines and lines from "#" are notes.
+//
+// A text column is emitted as the offset of its text in the pool, <texts.inc>: the initialiser of one
+// char array holding every text of every table once, each ending in a zero byte, in the order the
+// texts first come. The rows are then plain numbers, which the loader never has to relocate.
 //
 // A data line holds printable ASCII only. Any other byte of a text (a control byte such as 0x01, a
 // tab inside a text, a byte of the code page above 0x7F) is written "\xHH" with two hexadecimal
@@ -11,9 +16,9 @@
 // stand in a text. A line that does not fit stops the build with its file and line, so a damaged data
 // file never reaches the tables.
 //
-// The file is read once and each line is handled once: the cost grows with the rows and nothing else.
-// The output is rewritten only when it changes, so a touched data file with the same rows rebuilds
-// nothing.
+// Each file is read once and each line is handled once: the cost grows with the rows and nothing
+// else. An output is rewritten only when it changes, so a touched data file with the same rows
+// rebuilds nothing.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -21,6 +26,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -111,6 +117,32 @@ void AppendLiteral(std::string& out, const std::string& bytes)
     out += '"';
 }
 
+// The texts of all tables, each once, and where each starts.
+class TextPool
+{
+public:
+    std::size_t Offset(const std::string& bytes)
+    {
+        const auto [found, added] = m_offsets.emplace(bytes, m_size);
+        if (added)
+        {
+            m_size += bytes.size() + 1;
+            m_initialiser += "    ";
+            AppendLiteral(m_initialiser, bytes + '\0');
+            m_initialiser += '\n';
+        }
+        return found->second;
+    }
+    std::size_t Size() const { return m_size; }
+    std::size_t Count() const { return m_offsets.size(); }
+    const std::string& Initialiser() const { return m_initialiser; }
+
+private:
+    std::unordered_map<std::string, std::size_t> m_offsets;
+    std::size_t m_size = 0;
+    std::string m_initialiser;
+};
+
 bool IsInteger(std::string_view field)
 {
     std::size_t i = !field.empty() && field[0] == '-' ? 1 : 0;
@@ -122,7 +154,7 @@ bool IsInteger(std::string_view field)
     return true;
 }
 
-std::string Row(std::string_view line, const std::vector<std::string>& kinds)
+std::string Row(std::string_view line, const std::vector<std::string>& kinds, TextPool& pool)
 {
     const std::vector<std::string_view> fields = Split(line, '\t');
     if (fields.size() != kinds.size())
@@ -155,7 +187,7 @@ std::string Row(std::string_view line, const std::vector<std::string>& kinds)
                 throw Failure{"column " + std::to_string(column) + " is not one of " + kind + ": '" + bytes +
                               "'"};
         }
-        AppendLiteral(row, bytes);
+        row += std::to_string(pool.Offset(bytes));
     }
     row += "},\n";
     return row;
@@ -169,21 +201,33 @@ std::string ReadAll(const char* path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Writes `text` to `path` unless the file holds it already; false when writing failed.
+bool WriteIfChanged(const char* path, const std::string& text)
 {
-    if (argc != 4)
     {
-        std::fprintf(stderr, "usage: pomu_embed_rows <in.tsv> <out.inc> <kinds>\n");
-        return 2;
+        std::ifstream old(path, std::ios::binary);
+        if (old && std::string(std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>()) == text)
+            return true;
     }
-    const char* in = argv[1];
-    const char* out = argv[2];
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    file.close();
+    if (!file)
+    {
+        std::fprintf(stderr, "%s: cannot be written\n", path);
+        return false;
+    }
+    return true;
+}
+
+// The rows of one data file, their texts added to the pool; false, said on stderr, for a file that
+// does not fit its kinds.
+bool EmbedTable(const char* in, const char* kindList, TextPool& pool, std::string* rowsText)
+{
     std::string name = in;
     name = name.substr(name.find_last_of('/') + 1);
     std::vector<std::string> kinds;
-    for (const std::string_view kind : Split(argv[3], ','))
+    for (const std::string_view kind : Split(kindList, ','))
         kinds.emplace_back(kind);
 
     std::string body;
@@ -203,7 +247,7 @@ int main(int argc, char** argv)
             ++lineNo;
             if (line.empty() || line[0] == '#')
                 continue;
-            body += Row(line, kinds);
+            body += Row(line, kinds, pool);
             ++rows;
         }
         lineNo = 0;
@@ -216,23 +260,45 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s:%zu: %s\n", in, lineNo, failure.message.c_str());
         else
             std::fprintf(stderr, "%s: %s\n", in, failure.message.c_str());
-        return 1;
+        return false;
     }
+    *rowsText = "// Generated from pomu/data/" + name + " by pomu_embed_rows (" + std::to_string(rows) +
+                " rows); edit the data file.\n" + body;
+    return true;
+}
 
-    const std::string text = "// Generated from pomu/data/" + name + " by pomu_embed_rows (" +
-                             std::to_string(rows) + " rows); edit the data file.\n" + body;
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 5 || (argc - 2) % 3 != 0)
     {
-        std::ifstream old(out, std::ios::binary);
-        if (old && std::string(std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>()) == text)
-            return 0;
+        std::fprintf(stderr,
+                     "usage: pomu_embed_rows <texts.inc> <in.tsv> <out.inc> <kinds> [<in.tsv> <out.inc> "
+                     "<kinds>]...\n");
+        return 2;
     }
-    std::ofstream file(out, std::ios::binary | std::ios::trunc);
-    file << text;
-    file.close();
-    if (!file)
+    TextPool pool;
+    std::vector<std::string> tables;
+    for (int i = 2; i < argc; i += 3)
     {
-        std::fprintf(stderr, "%s: cannot be written\n", out);
+        tables.emplace_back();
+        if (!EmbedTable(argv[i], argv[i + 2], pool, &tables.back()))
+            return 1;
+    }
+    if (pool.Size() > 0xFFFFFFFFu)
+    {
+        std::fprintf(stderr, "%s: %zu bytes of texts, more than an offset of 32 bits reaches\n", argv[1],
+                     pool.Size());
         return 1;
     }
+    const std::string texts = "// Generated by pomu_embed_rows: the " + std::to_string(pool.Count()) +
+                              " texts of the content tables (" + std::to_string(pool.Size()) +
+                              " bytes); edit the data files.\n" + pool.Initialiser();
+    if (!WriteIfChanged(argv[1], texts))
+        return 1;
+    for (std::size_t table = 0; table < tables.size(); ++table)
+        if (!WriteIfChanged(argv[3 + 3 * table], tables[table]))
+            return 1;
     return 0;
 }

@@ -461,6 +461,26 @@ TEST_F(Controls, MultiLineEditSelectionCountsLineEndsAsTwoAndCopiesToTheClipboar
     EXPECT_EQ(notes->GetFirstVisibleLine(), 0);
 }
 
+// Appending leaves the text and the caret as a selection at the end replaced would, whatever the
+// user had selected.
+TEST_F(Controls, AMultiLineEditAppendsAtItsEndWithTheCaretAfterTheText)
+{
+    CControlsDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    auto* notes = dynamic_cast<CEdit*>(dialog.GetDlgItem(kNotes));
+    ASSERT_NE(notes, nullptr);
+    notes->SetWindowText("first\r\n");
+    notes->SetSel(0, 3);
+    notes->AppendText("second\r\nthird\r\n\r\n");
+    EXPECT_EQ(notes->GetWindowText(), "first\r\nsecond\r\nthird\r\n\r\n");
+    EXPECT_EQ(notes->GetLineCount(), 5);
+    int start = -1;
+    int end = -1;
+    notes->GetSel(start, end);
+    EXPECT_EQ(start, 24);
+    EXPECT_EQ(end, 24);
+}
+
 TEST_F(Controls, MultiLineEditPositionsInsideALineEndOrPastTheTextMoveToTheNextCharacter)
 {
     CControlsDialog dialog;

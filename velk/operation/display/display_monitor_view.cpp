@@ -66,7 +66,7 @@ void AppendBoundedBlock(velk::ui::CEdit& edit, const CString& block, int limit)
 {
     const int room = std::max(limit, block.GetLength());
     edit.SetLimitText(static_cast<UINT>(room));
-    int length = edit.GetWindowTextLength();
+    const int length = edit.GetWindowTextLength();
     if (length > limit * 9 / 10)
     {
         const int lines = edit.GetLineCount();
@@ -79,10 +79,8 @@ void AppendBoundedBlock(velk::ui::CEdit& edit, const CString& block, int limit)
         }
         edit.SetSel(0, cut, TRUE);
         edit.ReplaceSel("");
-        length = edit.GetWindowTextLength();
     }
-    edit.SetSel(length, length);
-    edit.ReplaceSel(block.GetString());
+    edit.AppendText(block.GetString());
 }
 
 IMPLEMENT_DYNCREATE(CDisplayMonitorView, CBaseDisplayView)
@@ -282,9 +280,7 @@ void CDisplayMonitorView::AppendBlock(const CString& block)
     auto* const edit = dynamic_cast<velk::ui::CEdit*>(GetDlgItem(IDC_MONITOR_TEXT));
     if (edit == nullptr)
         return;
-    const int length = edit->GetWindowTextLength();
-    edit->SetSel(length, length);
-    edit->ReplaceSel(block.GetString());
+    edit->AppendText(block.GetString());
 }
 
 CString CDisplayMonitorView::Text() const
