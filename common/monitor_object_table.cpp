@@ -315,7 +315,7 @@ void CMonitorObjectTable::GetAllInternalIDs(CArray<int, int>& ids, CabinetType c
     for (INT_PTR i = 0; i < m_internalNameList->GetSize(); ++i)
     {
         const InternalNameStruct& row = (*m_internalNameList)[i];
-        if (cabinetType != 34)
+        if (cabinetType != ctDezu)
         {
             ids.Add(row.internalId);
             continue;

@@ -574,6 +574,46 @@ enum CabinetType : int
     ctUnknown = 64,
 };
 
+// Whether a cabinet type is in one of the named sets below.
+template <int N> constexpr bool IsIn(const CabinetType (&set)[N], int type)
+{
+    for (const CabinetType member : set)
+        if (member == type)
+            return true;
+    return false;
+}
+
+// The cabinets of types 5 to 7: no ECU software on the main unit, no battery page, no TRU software labels.
+inline constexpr CabinetType kCompactCabinets[] = {ctGoba, ctGupa, ctHiva};
+// The cabinets whose ECUs are neither objects of their own nor functions of the main unit.
+inline constexpr CabinetType kNoEcuCabinets[] = {ctGoba, ctGupa, ctHiva, ctDezu};
+// The cabinets without an ESB.
+inline constexpr CabinetType kNoEsbCabinets[] = {ctGoba, ctGupa, ctHiva, ctHami,
+                                                 ctHeko, ctDiro, ctDezu, ctHodu};
+// The cabinets whose first cabinet may hold the IXU only.
+inline constexpr CabinetType kIxuCabinets[] = {ctHami, ctHeko, ctDiro};
+// The cabinets whose first three radio units are named "RRU n".
+inline constexpr CabinetType kRruCabinets[] = {ctHami, ctHeko, ctDiro, ctDezu, ctDoka, ctDokaV2};
+// The cabinets of the Doka family, whose units have no cabinet of their own in the IDB.
+inline constexpr CabinetType kDokaCabinets[] = {ctDezu, ctDoka, ctDokaV2};
+// The cabinets that share a sector cabinet.
+inline constexpr CabinetType kSharedSectorCabinets[] = {ctFazo,   ctGexo,   ctJabo,   ctHupe,
+                                                        ctFazoV2, ctGexoV2, ctHupeV2, ctJaboV2};
+// The shared-sector cabinets with an IFB.
+inline constexpr CabinetType kIfbCabinets[] = {ctFazoV2, ctGexoV2, ctHupeV2, ctJaboV2};
+// The cabinets whose BFU is a "BFU_pu", whose fans are not counted and whose FCUs are functions.
+inline constexpr CabinetType kBfuPuCabinets[] = {ctFuvoV2, ctBuxeV3, ctFipoV3, ctFazoV2,
+                                                 ctGexoV2, ctHupeV2, ctJaboV2};
+// The cabinets whose main unit, when the IDB names no RU type for it, is taken as a DXU.
+inline constexpr CabinetType kDerivedDxuCabinets[] = {ctFuvo,   ctBuxe,   ctGavi,   ctDafo,
+                                                      ctDuvi,   ctFipo,   ctBuxeI,  ctGilu_1,
+                                                      ctFuvoV2, ctFipoV2, ctBuxeV3, ctFipoV3};
+// The cabinets whose ECU runs the battery backup time test, and those whose DXU does.
+inline constexpr CabinetType kBatteryTestEcuCabinets[] = {ctBemi, ctBira, ctBolu, ctFeso};
+inline constexpr CabinetType kBatteryTestDxuCabinets[] = {ctFuvo,   ctBuxe,   ctGavi,   ctDafo,   ctFipo,
+                                                          ctBuxeI,  ctFuvoV2, ctFipoV2, ctBuxeV3, ctFipoV3,
+                                                          ctFazoV2, ctGexoV2, ctHupeV2, ctJaboV2};
+
 // Frequency bands.
 enum SystemType : int
 {

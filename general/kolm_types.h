@@ -174,6 +174,7 @@ enum FuncType : int
     ftRRU_RRU_RXB = 5002,
     ftPseudoUnit = 5004, // a pseudo unit without a function DB of its own; it counts as expected wherever it
                          // is asked for
+    ftY_Link = 5005,     // the Y-link records: one per TRU, from the DUG's RI port
 
     // The logical units that the main program's object manager creates; they have no unit in the
     // station of their own.
@@ -197,6 +198,18 @@ enum FuncType : int
     ftLogicalX_Bus = 10017,
     ftLogicalY_Link = 10018,
     ftLogicalQIM = 10019,
+};
+
+// The RU type codes of a main unit (the station's unit-type numbering) that the rules tell apart.
+enum RU_Type : int
+{
+    rutDXU = 6,           // the main unit of an older cabinet
+    rutSectorDXU = 53,    // the main unit of a cabinet that shares a sector cabinet
+    rutDUG_Zuna = 4,      // a DUG zuna: the radio units on CPRI links, the TRX functions on the main unit
+    rutDUG_ZunaCPRI = 69, // a DUG zuna as a cabinet with CPRI radio units reports it
+    rutDUG_ZunaAlt = 88,  // the other code a DUG zuna reports
+    rutDUG_Zemo = 74,     // a DUG zemo: the main unit of a cabinet with RUGs
+    rutUnknown = 255,     // no type known
 };
 
 // The identity of one unit. Arrays of it are passed between libraries, so its layout is fixed:

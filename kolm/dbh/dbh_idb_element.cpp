@@ -326,9 +326,9 @@ bool CDBH_IDB_Element::ComparePassiveDataEntries(FuncType funcType, const CStrin
                                    k);
         const BYTE rule = mine.Byte(3);
         bool compared = true;
-        if (funcType == 47)
+        if (funcType == ftANTENNA)
             compared = rule != 3 && rule != 4 && rule != 5;
-        else if (funcType == 20 || funcType == 21)
+        else if (funcType == ftALNA_A || funcType == ftALNA_B)
             compared = rule == 2;
         if (compared)
         {

@@ -29,9 +29,6 @@ constexpr OMS_kolm_result_type R12 = oms_kolm_result_not_ok;
 constexpr int kRadioUnits = 6;
 constexpr int kSectors = 6;
 constexpr int kAntennaSystems = 4;
-constexpr BYTE kCabinetHami = 12;
-constexpr BYTE kCabinetHeko = 15;
-constexpr BYTE kUnitTypeDug = 4;
 
 // The config identity's fields inside its record.
 constexpr size_t kConfigNameAt = 0;
@@ -155,7 +152,7 @@ bool AppendCabinets(CDBH_IDB_Obj& idb, CString& text, OMS_kolm_result_type& resu
     {
         const FuncId entry = list.GetAt(c);
         OMS_kolm_cabinet_info_3_0_type info;
-        const bool byPosition = firstCabinetType == kCabinetHami || firstCabinetType == kCabinetHeko;
+        const bool byPosition = firstCabinetType == ctHami || firstCabinetType == ctHeko;
         idb.GetCabinetInfo_3_0(byPosition ? c : entry.instance, &info);
         if (VELK_FAILED())
             return false;
@@ -300,7 +297,7 @@ bool AppendAntennaSystems(CDBH_IDB_Obj& idb, CString& text, OMS_kolm_struct_rev_
             const CString wayText = way.trx[0][0] ? "4-Way" : "2-Way";
 
             CString radioName(" ");
-            if (centralType == kUnitTypeDug)
+            if (centralType == rutDUG_Zuna)
             {
                 int n = 0;
                 for (int before = 0; before < k; ++before)

@@ -349,7 +349,7 @@ OMS_kolm_result_type Reconnect()
 // The cabinet models whose transceivers carry a local/remote button of their own (Goba, Gupa, Hiva).
 bool TransceiversHaveButtons()
 {
-    constexpr BYTE kButtonCabinets[] = {5, 6, 7};
+    constexpr BYTE kButtonCabinets[] = {ctGoba, ctGupa, ctHiva};
     if (global_IDB->GetStructRev() >= oms_kolm_struct_rev_3_0)
     {
         OMS_kolm_cabinet_info_3_0_type info;

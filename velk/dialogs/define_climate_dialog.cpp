@@ -143,7 +143,8 @@ constexpr int kTextLimit = 37;
 constexpr int kLastOlderRevision = 170;
 constexpr int kRegulationRevision = 191;
 
-constexpr int kClimateCabinets[] = {11, 14, 19, 39, 48, 50, 53, 55, 59, 60, 61, 62};
+constexpr int kClimateCabinets[] = {ctBuxe,    ctDafo,    ctBuxeI,   ctBuxeV3,  ctJokaRUS, ctKevoRUG,
+                                    ctKevoRUS, ctJokaRUG, ctKaluRUS, ctKaluRUG, ctJufeRUS, ctJufeRUG};
 
 const define_dialog::HelpGroup kHelpGroups[] = {
     {IDC_CLIMATE_LIST, IDC_CLIMATE_LIST},
@@ -464,9 +465,10 @@ void CDefineClimateDialog::StoreClimateSystem(CabinetType cabinetType, int revis
     CString identifier;
     app->GetCabinetParameters_26_0(0, profile, identifier, CString());
     (void)facade::NoErrorPending();
-    const bool unchanged = revision >= kRegulationRevision && cabinetType >= 59 && cabinetType <= 62
-                               ? chosen == RemapClimateSystem(current, static_cast<ClimateProfile>(profile))
-                               : meaning.extended == profile;
+    const bool unchanged =
+        revision >= kRegulationRevision && cabinetType >= ctKaluRUS && cabinetType <= ctJufeRUG
+            ? chosen == RemapClimateSystem(current, static_cast<ClimateProfile>(profile))
+            : meaning.extended == profile;
     ServiceResult result = srOK;
     if (!unchanged)
     {

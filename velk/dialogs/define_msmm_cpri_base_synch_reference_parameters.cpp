@@ -23,8 +23,7 @@ using Self = CDefineMSMMCPRIBaseSynch_Dialog;
 constexpr UINT kLocal = 2;
 constexpr BYTE kFirstPort = 206;
 constexpr BYTE kLastPort = 211;
-// The main unit's RU type of a DUG, and the newest IDB revision the dialog is never offered on.
-constexpr BYTE kDUG_RU_Type = 4;
+// The newest IDB revision the dialog is never offered on.
 constexpr int kLastRevisionWithoutNGS = 192;
 constexpr int kMasterDUG = 0;
 constexpr int kSlaveDUG = 1;
@@ -87,7 +86,7 @@ UINT CDefineMSMMCPRIBaseSynch_Dialog::EnabledMask()
     BYTE ruType = 0;
     app->GetRU_Type(ftDX, 0, ruType, CString());
     (void)facade::NoErrorPending();
-    return MainStructRevision() <= kLastRevisionWithoutNGS || ruType != kDUG_RU_Type ? 0 : kLocal;
+    return MainStructRevision() <= kLastRevisionWithoutNGS || ruType != rutDUG_Zuna ? 0 : kLocal;
 }
 
 void CDefineMSMMCPRIBaseSynch_Dialog::InitOperations(int)

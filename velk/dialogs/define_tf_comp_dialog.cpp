@@ -165,8 +165,8 @@ BOOL CDefineTF_CompensationDialog::OnInitDialog()
     BYTE ruType = 0;
     CObjectManager::GetApp()->GetRU_Type(ftDX, 0, ruType, CString());
     CString notes;
-    m_S = ruType == 4 ? m_object->GetRUSTransmissionChainDelay(notes)
-                      : m_object->GetTransmissionChainDelay(notes);
+    m_S = ruType == rutDUG_Zuna ? m_object->GetRUSTransmissionChainDelay(notes)
+                                : m_object->GetTransmissionChainDelay(notes);
     m_textS = Decimal(m_S);
 
     const ListRows lists[] = {

@@ -26,11 +26,6 @@ const char kDateId[] = "EE0026";
 const char kDurationId[] = "EE0027";
 const char kOutcomeId[] = "EE0028";
 
-// The cabinets whose energy control unit answers, and those whose main unit does.
-constexpr CabinetType kAskEcu[] = {ctBemi, ctBira, ctBolu, ctFeso};
-constexpr CabinetType kAskDxu[] = {ctFuvo,   ctBuxe,   ctGavi,   ctDafo,   ctFipo,   ctBuxeI,  ctFuvoV2,
-                                   ctFipoV2, ctBuxeV3, ctFipoV3, ctFazoV2, ctGexoV2, ctHupeV2, ctJaboV2};
-
 struct OutcomeText
 {
     int code;
@@ -40,11 +35,6 @@ constexpr OutcomeText kOutcomes[] = {
     {0, "Passed"}, {1, "Failed"}, {2, "Not complete"}, {3, "Not complete"}, {4, "Not complete"},
 };
 const char kUndefinedOutcome[] = "Undefined";
-
-template <class List> bool Holds(const List& list, CabinetType type)
-{
-    return std::find(std::begin(list), std::end(list), type) != std::end(list);
-}
 
 } // namespace
 
@@ -80,13 +70,13 @@ bool ReadPreviousBackupTest(PreviousBackupTest& test)
     const CabinetType type = idb->GetCurrentCabinetType(CIDB_Obj::kMasterCabinet);
     SpecificDynamic_EC_Parameters record;
     ServiceResult result = srError;
-    if (Holds(kAskEcu, type))
+    if (IsIn(kBatteryTestEcuCabinets, type))
     {
         CECU_Obj* const ecu = objects->GetECU_Obj(0);
         if (ecu != nullptr)
             result = ecu->GetBatteryBackupTimeTestResult(record);
     }
-    else if (Holds(kAskDxu, type))
+    else if (IsIn(kBatteryTestDxuCabinets, type))
     {
         CDXU_Obj* const dxu = objects->GetDXU_Obj();
         if (dxu != nullptr)

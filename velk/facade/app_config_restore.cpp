@@ -11,9 +11,6 @@
 namespace
 {
 
-constexpr int kMarkedSector = 6007; // a sector entry without a radio configuration of its own
-constexpr int kDugMainUnit = 4;
-
 // The two-sector forms of the SCC text and how they are shown.
 constexpr struct
 {
@@ -43,7 +40,7 @@ CString SccDisplayText(const char* scc)
 
 void MoveMarkedSector(int (&grid)[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS])
 {
-    if (grid[1][0] != kMarkedSector)
+    if (grid[1][0] != bcNoRadioConfiguration)
         return;
     grid[1][0] = grid[2][0];
     grid[2][0] = 0;
@@ -62,7 +59,7 @@ void NumberReEntries(ConfigParams& config,
         for (int a = 0; a < MAX_NO_OF_ANTENNA_SYSTEMS; ++a)
         {
             AntennaSystemParams& system = sector.antennaSystem[a];
-            if (grid[s][a] == 0 || mainUnitType != kDugMainUnit ||
+            if (grid[s][a] == 0 || mainUnitType != rutDUG_Zuna ||
                 info.GetMaxNrAntennas(static_cast<BasicConfigType>(grid[s][a])) < 1)
                 continue;
             const int entries = std::min(system.maxNoOfRE, MAX_NO_OF_RE);

@@ -9,7 +9,7 @@
 // expected cabinet of that instance; the number itself on every other type.
 static BYTE CabinetPlace(CApp& app, CabinetType cabinetType, BYTE cabinet)
 {
-    if (cabinetType != 12 && cabinetType != 15)
+    if (cabinetType != ctHami && cabinetType != ctHeko)
         return cabinet;
     CArray<FuncId, FuncId> cabinets;
     app.GetFuncs(ftCABINET, 3, cabinets, CString());
@@ -40,7 +40,7 @@ PowerSystemType CApp::GetPowerSystem(BYTE cabinet, CString& fileName)
         Kolm_GetCabinetInfo_3_0(place, &info, fileName);
     if (!facade::NoErrorPending())
         VELK_RETURN(static_cast<PowerSystemType>(45));
-    if (cabinetType == 56 || cabinetType == 58)
+    if (cabinetType == ctKixaRUS || cabinetType == ctKixaRUG)
         VELK_RETURN(static_cast<PowerSystemType>(39));
     VELK_RETURN(
         static_cast<PowerSystemType>(facade::Normalised(g_powerSystemTypeConvTableObj, info.powerSystem)));

@@ -266,7 +266,7 @@ void CMonitorTablePass::MainUnitParams()
     Param(dxu, "OMS/RU/DXU-0/FAULT_STATUS", "", "Fault Status");
     if (!newMainUnit)
         Param(dxu, "PLS/SSU/MMI/LEDS/LOCAL_MODE", "P16", "Local/Remote Status");
-    if (!CabinetIs({34, 35, 47}))
+    if (!IsIn(kDokaCabinets, m_cabinetType))
     {
         if (!newMainUnit)
         {
@@ -278,7 +278,7 @@ void CMonitorTablePass::MainUnitParams()
     Param(dxu, "KOLM/KOLM_STATUS/FLASH_CARD-0/FAULT_STATUS", "", "Fault Status for Flash Card");
     // The environments of the micro stations are watched through the main unit.
     const CArray<CKolm_MicroObj*>* const micros = m_manager.m_pAllMicroKolm_Obj;
-    if (!CabinetIs({41}) && micros != nullptr)
+    if (m_cabinetType != ctHodu && micros != nullptr)
         for (INT_PTR j = 0; j < micros->GetSize(); ++j)
         {
             if (micros->GetAt(j) == nullptr)
@@ -308,11 +308,13 @@ void CMonitorTablePass::MainUnitPowerParams()
     if (!newMainUnit)
         Param(dxu, FormatNumber("OMS/RU/ENV-%d/FAULT_STATUS", 0), "",
               FormatNumber("Fault Status for Environment-%d", 0), 2, 0);
-    if (!CabinetIs({32, 33, 38, 42, 43, 44, 45, 46}) && !newMainUnit)
+    if (!IsIn(kSharedSectorCabinets, m_cabinetType) && !newMainUnit)
         Param(dxu, FormatNumber("OMS/RU/POWER_COM_LOOP-%d/FAULT_STATUS", 0), "",
               "Fault Status for Power Com Loop", 2, 0);
     Param(dxu, FormatNumber("OMS/RU/ECU-%d/FAULT_STATUS", 0), "",
-          CabinetIs({12, 15, 16}) ? FormatNumber("Fault Status EC-%d", 0) : CString("Fault Status EC"), 2, 0);
+          IsIn(kIxuCabinets, m_cabinetType) ? FormatNumber("Fault Status EC-%d", 0)
+                                            : CString("Fault Status EC"),
+          2, 0);
 }
 
 bool CMonitorTablePass::MainUnitLedParams()
@@ -332,7 +334,7 @@ bool CMonitorTablePass::MainUnitLedParams()
         Param(dxu, "PLS/SSU/MMI/LEDS/LED_Status", "P18", "Status LED");
         Param(dxu, "PLS/SSU/MMI/LEDS/LED_Maintenance", "P19", "Maintenance LED");
     }
-    const bool oldPowerLeds = !MainTypeIs({'J', 40, 53, 'E', 'X'}) && !CabinetIs({34, 35, 47});
+    const bool oldPowerLeds = !MainTypeIs({'J', 40, 53, 'E', 'X'}) && !IsIn(kDokaCabinets, m_cabinetType);
     if (oldPowerLeds && Has(ftBATTERY))
         Param(dxu, "PLS/SSU/MMI/LEDS/LED_BatteryMode", "P3", "Battery Mode LED");
     if (oldPowerLeds)
@@ -341,7 +343,7 @@ bool CMonitorTablePass::MainUnitLedParams()
           m_newerFamily ? "Transmission OK Port ETA LED 1" : "Transmission OK Port A LED");
     Param(dxu, "PLS/SSU/MMI/LEDS/LED_TransmissionOK1", "P13-1",
           m_newerFamily ? "Transmission OK Port ETA LED 2" : "Transmission OK Port B LED");
-    if (!CabinetIs({34, 35, 47}))
+    if (!IsIn(kDokaCabinets, m_cabinetType))
     {
         Param(dxu, "PLS/SSU/MMI/LEDS/LED_TransmissionOK2", "P13-2",
               m_newerFamily ? "Transmission OK Port ETB LED 1" : "Transmission OK Port C LED");
@@ -633,10 +635,10 @@ bool CMonitorTablePass::BatteryAndFanParams()
         if (!facade::NoErrorPending())
             return false;
         battery->ClearQuil_StatusParam();
-        if (CabinetIs({5, 6, 7}))
+        if (IsIn(kCompactCabinets, m_cabinetType))
             Param(*battery, FormatNumber("OMS/RU/MICRO_BATTERY-%d/FAULT_STATUS", b), "", "Fault Status", 0,
                   0);
-        else if (batteryCabinetType == 6)
+        else if (batteryCabinetType == ctGupa)
             Param(*battery, FormatNumber("OMS/RU/BATTERY-%d/FAULT_STATUS", b), "", "Fault Status", 0, 0);
         else
             Param(*battery, FormatNumber("OMS/RU/BATTERY-%d/FAULT_STATUS", b), "", "Fault Status", 2,
@@ -835,7 +837,7 @@ void CMonitorTablePass::CabinetSubAndCxuParams()
         if (CRU_Obj* const sub = At(ftCABINET_SUB, i); sub != nullptr)
         {
             sub->ClearQuil_StatusParam();
-            if (CabinetIs({51}))
+            if (m_cabinetType == ctLafe)
             {
                 Param(*sub, kScuParams[0].monitorName, kScuParams[0].shortName, kScuParams[0].displayName);
                 Param(*sub, kScuParams[1].monitorName, kScuParams[1].shortName, kScuParams[1].displayName, 2,
@@ -871,11 +873,11 @@ bool CMonitorTablePass::MicroParams()
         if (micro == nullptr)
             continue;
         micro->ClearQuil_StatusParam();
-        if (!CabinetIs({41}))
+        if (m_cabinetType != ctHodu)
             Param(*micro, FormatNumber("OMS/RU/MICRO_CABINET-%d/FAULT_STATUS", m), "", "Fault Status");
         if (m == mainCabinet)
         {
-            if (CabinetIs({41}))
+            if (m_cabinetType == ctHodu)
                 for (const ParamRow& row : kMicroOwnCabinet41)
                     Param(*micro, row.monitorName, row.shortName, row.displayName);
             else
@@ -885,8 +887,10 @@ bool CMonitorTablePass::MicroParams()
         }
         // The other micro cabinets answer through their TRXs.
         const int position = static_cast<int>(j);
-        const int q = CabinetIs({12, 15}) ? 2 * position + 8 : CabinetIs({41}) ? position : 2 * position;
-        if (CabinetIs({41}))
+        const int q = CabinetIs({ctHami, ctHeko}) ? 2 * position + 8
+                      : m_cabinetType == ctHodu   ? position
+                                                  : 2 * position;
+        if (m_cabinetType == ctHodu)
             for (const ParamRow& row : kMicroOtherCabinet41)
                 Param(*micro, row.monitorName, row.shortName, row.displayName, 1, q);
         else

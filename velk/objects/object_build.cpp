@@ -134,15 +134,15 @@ bool CObjectManager::ReadFuncs(FuncType funcType, CArray<FuncId, FuncId>& expect
 
 int CObjectManager::DerivedRU_Type(int cabinetType)
 {
-    if (OneOf(cabinetType, {9, 11, 13, 14, 17, 18, 19, 20, 36, 37, 39, 40}))
-        return 6;
-    if (OneOf(cabinetType, {32, 33, 38, 42, 43, 44, 45, 46}))
-        return 53;
+    if (IsIn(kDerivedDxuCabinets, cabinetType))
+        return rutDXU;
+    if (IsIn(kSharedSectorCabinets, cabinetType))
+        return rutSectorDXU;
     if (IsDUGwithCPRI_Kolm(CabinetType(cabinetType)))
-        return 69;
+        return rutDUG_ZunaCPRI;
     if (IsDUGwithRUG(CabinetType(cabinetType)))
-        return 74;
-    return 255;
+        return rutDUG_Zemo;
+    return rutUnknown;
 }
 
 void CObjectManager::CreateObjects()
@@ -170,7 +170,7 @@ void CObjectManager::CreateObjects()
         VELK_FAILURE_RETURN();
 
     // 3. ESB.
-    if (!OneOf(cabinetType, {5, 6, 7, 12, 15, 16, 34, 41}))
+    if (!IsIn(kNoEsbCabinets, cabinetType))
     {
         delete m_pESB_Obj;
         m_pESB_Obj = new CESB_Obj();
@@ -182,25 +182,25 @@ void CObjectManager::CreateObjects()
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     const bool mainExpected = mainFunctions.GetSize() > 0;
-    CDXU_Obj* const mainUnit = ruType == 4 ? new CDUG_Obj() : new CDXU_Obj();
+    CDXU_Obj* const mainUnit = ruType == rutDUG_Zuna ? new CDUG_Obj() : new CDXU_Obj();
     mainUnit->SetExpected(mainExpected);
     mainUnit->AddFuncId(ftDX, 0);
     auto* const mainArray = new ObjectArray();
     mainArray->Add(mainUnit);
-    RegisterFuncType(ftDX, cabinetType == 41 ? -1 : 0, mainArray);
+    RegisterFuncType(ftDX, cabinetType == ctHodu ? -1 : 0, mainArray);
 
     // 6. The RU type of the 8:0 element, derived from the cabinet when unknown.
-    if (ruType != 4)
+    if (ruType != rutDUG_Zuna)
     {
         m_pApp->GetRU_Type8_0(ftDX, 0, ruType);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
-        if (ruType == 255)
+        if (ruType == rutUnknown)
             ruType = static_cast<BYTE>(DerivedRU_Type(cabinetType));
     }
 
     // 7. The ECUs: objects of their own, or functions of the main unit.
-    if (!OneOf(cabinetType, {5, 6, 7, 34}))
+    if (!IsIn(kNoEcuCabinets, cabinetType))
     {
         // Without an ECU there is no type to read: the ECUs are taken as units of their own (none).
         BYTE ecuType = 0;
@@ -222,7 +222,7 @@ void CObjectManager::CreateObjects()
         else
         {
             std::vector<FuncId> carried = {{ftECU, 0}, {ftSubUnit78, 0}};
-            if (ruType == 74)
+            if (ruType == rutDUG_Zemo)
                 carried.insert(carried.end(), {{ftTMA_CM, 0}, {ftTMA_CM, 1}});
             for (const FuncId& function : carried)
             {
@@ -238,7 +238,7 @@ void CObjectManager::CreateObjects()
         VELK_FAILURE_RETURN();
 
     // 8. A main unit with integrated radios carries the TRX and 152 functions.
-    const bool radiosOnMainUnit = OneOf(ruType, {4, 69, 88});
+    const bool radiosOnMainUnit = OneOf(ruType, {rutDUG_Zuna, rutDUG_ZunaCPRI, rutDUG_ZunaAlt});
     if (radiosOnMainUnit)
         for (const FuncType funcType : {ftTRX, ftREC})
         {
@@ -270,7 +270,8 @@ void CObjectManager::CreateObjects()
     CreateActiveRU_Objects(cabinetType);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    if (GetKolm_Family(CabinetType(cabinetType)) == kfNewerSeries && !OneOf(cabinetType, {51, 56, 58, 63}))
+    if (GetKolm_Family(CabinetType(cabinetType)) == kfNewerSeries &&
+        !OneOf(cabinetType, {ctLafe, ctKixaRUS, ctKixaRUG, ctKusi}))
     {
         CreateECM_Objects();
         if (!facade::NoErrorPending())
@@ -279,7 +280,7 @@ void CObjectManager::CreateObjects()
     CreatePassiveRU_Objects();
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    if (cabinetType == 41)
+    if (cabinetType == ctHodu)
         for (INT_PTR i = m_passiveList.GetSize() - 1; i >= 0; --i)
             if (m_passiveList[i] == ftCABINET)
                 m_passiveList.RemoveAt(i);
@@ -363,7 +364,7 @@ void CObjectManager::CreateObjects()
 void CObjectManager::CreateActiveRU_Objects(int cabinetType)
 {
     VELK_TRACE_FUNCTION("CObjectManager::CreateActiveRU_Objects()");
-    const bool ifbCabinet = OneOf(cabinetType, {43, 44, 45, 46});
+    const bool ifbCabinet = IsIn(kIfbCabinets, cabinetType);
     const CArray<UnitClassBinding>& rows = UnitClassBindings();
     for (INT_PTR i = 0; i < rows.GetSize(); ++i)
     {
@@ -371,15 +372,15 @@ void CObjectManager::CreateActiveRU_Objects(int cabinetType)
         if (row.step != csActiveRU)
             continue;
         const int funcType = row.funcType;
-        if (funcType == 80 && OneOf(cabinetType, {36, 39, 40, 43, 44, 45, 46}))
+        if (funcType == ftFCU && IsIn(kBfuPuCabinets, cabinetType))
             continue;
-        if (funcType == 99 && IsDUGwithRUG(CabinetType(cabinetType)))
+        if (funcType == ftTMA_CM && IsDUGwithRUG(CabinetType(cabinetType)))
             continue;
-        if (funcType == 142 && cabinetType == 51)
+        if (funcType == ftSCU && cabinetType == ctLafe)
             continue;
-        if (funcType == 5004 && !ifbCabinet)
+        if (funcType == ftPseudoUnit && !ifbCabinet)
             continue;
-        if (funcType == 102 && cabinetType == 51)
+        if (funcType == ftCABINET_SUB && cabinetType == ctLafe)
         {
             // One sub-cabinet holds the sub-cabinet and the SCU function.
             auto* const sub = new CCabinetSub_Obj(0);
@@ -434,9 +435,9 @@ void CObjectManager::CreatePassiveRU_Objects()
             const UnitClassBinding& row = rows[i];
             if (row.step != step)
                 continue;
-            if (row.funcType == 118 && cabinetType == 47 && has107)
+            if (row.funcType == ftSplitter && cabinetType == ctDokaV2 && has107)
                 continue;
-            if (row.funcType == 7 && OneOf(cabinetType, {43, 44, 45, 46}))
+            if (row.funcType == ftCABINET && IsIn(kIfbCabinets, cabinetType))
                 continue;
             (this->*row.create)(row.funcType, row.kind);
         }
@@ -575,7 +576,7 @@ int CObjectManager::SlotIndex(int cabinetType, int slot, int instance, int cabin
     default:
         break;
     }
-    if (OneOf(cabinetType, {20, 32, 33, 38, 42, 43, 44, 45, 46}) ||
+    if (cabinetType == ctGilu_1 || IsIn(kSharedSectorCabinets, cabinetType) ||
         GetKolm_Family(CabinetType(cabinetType)) == kfNewerSeries)
         return e / 2 + 6 * c;
     return bySlotByte() + 6 * c;
@@ -700,7 +701,7 @@ void CObjectManager::CreateTRU_Objects()
     CArray<FuncId, FuncId> prepared;
     if (!ReadFuncs(ftTRX, expected, prepared))
         VELK_FAILURE_RETURN();
-    const int kind = mainCabinetType == 41 ? -1 : 0;
+    const int kind = mainCabinetType == ctHodu ? -1 : 0;
     if (expected.GetSize() + prepared.GetSize() == 0)
     {
         RegisterFuncType(ftTRX, kind, nullptr);
@@ -724,7 +725,7 @@ void CObjectManager::CreateTRU_Objects()
     {
         const SlotEntry& entry = *slots[i];
         CTRU_Obj* const tru =
-            entry.cabinetType == 6 ? new CTCB_Obj(entry.slotIndex) : new CTRU_Obj(entry.slotIndex);
+            entry.cabinetType == ctGupa ? new CTCB_Obj(entry.slotIndex) : new CTRU_Obj(entry.slotIndex);
         GiveSlotFunctions(*tru, entry);
         tru->SetExpected(entry.expected != 0);
         if (!PlaceAtIndex<CRU_Obj>(*array, tru))
@@ -748,7 +749,7 @@ void CObjectManager::CreateTRU_Objects()
             DeleteObjectList(failed);
             VELK_FAILURE_RETURN();
         }
-        if (!OneOf(mainCabinetType, {12, 15, 16}))
+        if (!IsIn(kIxuCabinets, mainCabinetType))
             continue;
         // The ECUs of RU type 3 or 4 in the TRU's cabinet.
         CArray<FuncId, FuncId> functions;
@@ -1363,9 +1364,9 @@ void CObjectManager::CreateConfigObject()
     delete m_pConfigObj;
     m_pConfigObj = nullptr;
     const CabinetType type = CabinetType(cabinetType);
-    if (cabinetType == 20)
+    if (cabinetType == ctGilu_1)
         m_pConfigObj = new CKolm_Gilu_ConfigObj(type);
-    else if ((cabinetType == 35 && splitters == 0) || (cabinetType == 47 && units107 > 0))
+    else if ((cabinetType == ctDoka && splitters == 0) || (cabinetType == ctDokaV2 && units107 > 0))
         m_pConfigObj = new CKolm_Doka_ConfigObj(type);
     else
         m_pConfigObj = new CConfigObj(type);

@@ -75,10 +75,11 @@ CRU_Obj* CObjectManager::GetRU_Obj(FuncType funcType, int instance)
     BYTE ruType = 0;
     if (list == nullptr || funcType == ftMCTR)
         m_pApp->GetRU_Type(ftDX, 0, ruType, "");
-    const StructRev revision = funcType == ftMCTR && ruType == 4 ? m_pApp->GetStructRev() : StructRev(0);
+    const StructRev revision =
+        funcType == ftMCTR && ruType == rutDUG_Zuna ? m_pApp->GetStructRev() : StructRev(0);
     if (list == nullptr)
     {
-        if (ruType == 4)
+        if (ruType == rutDUG_Zuna)
         {
             if (funcType == ftTRX || funcType == ftECU)
             {
@@ -93,7 +94,7 @@ CRU_Obj* CObjectManager::GetRU_Obj(FuncType funcType, int instance)
         else if (funcType == ftHCOMB)
             list = GetObjectArray(ftTRX);
     }
-    if (revision > 176 && funcType == ftMCTR && ruType == 4 && instance >= 0 && instance < 12)
+    if (revision > 176 && funcType == ftMCTR && ruType == rutDUG_Zuna && instance >= 0 && instance < 12)
     {
         Kolm_MCTR_ReMCPARelation relation;
         // Only the entries the count covers are filled.
@@ -414,7 +415,7 @@ void CObjectManager::GetActiveRU_Objects(CArray<CBaseObject*>& out)
         if (const ObjectArray* const list = GetObjectArray(m_activeList[i]))
             for (INT_PTR n = 0; n < list->GetSize(); ++n)
                 out.Add(list->GetAt(n));
-    if (m_pIDB_Obj != nullptr && m_pIDB_Obj->GetCurrentCabinetType(0) == 41)
+    if (m_pIDB_Obj != nullptr && m_pIDB_Obj->GetCurrentCabinetType(0) == ctHodu)
         AppendExisting(m_pAllMicroKolm_Obj, out);
     VELK_RETURN();
 }
@@ -443,8 +444,9 @@ void CObjectManager::GetFeederObjects(CArray<CBaseObject*>& out)
     for (INT_PTR i = 0; i < m_passiveList.GetSize(); ++i)
     {
         const int funcType = m_passiveList[i];
-        if (funcType != 18 && funcType != 19 && funcType != 38 && funcType != 39 && funcType != 40 &&
-            funcType != 41 && funcType != 114 && funcType != 117)
+        if (funcType != ftFEED_RXA && funcType != ftFEED_RXB && funcType != ftFEED_TXA_RXA &&
+            funcType != ftFEED_TXB_RXB && funcType != ftFEED_TXA && funcType != ftFEED_TXB &&
+            funcType != ftASU_CDU_RXB && funcType != ftASU_CDU_RXA)
             continue;
         if (const ObjectArray* const list = GetObjectArray(m_passiveList[i]))
             for (INT_PTR n = 0; n < list->GetSize(); ++n)

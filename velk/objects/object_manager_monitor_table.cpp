@@ -236,12 +236,12 @@ void CMonitorTablePass::Row(int type, int objectType, int instance, int funcType
 bool CMonitorTablePass::StationRows()
 {
     // Antenna hopping: not on the micro cabinets that are a micro station's fourth part.
-    if (!CabinetIs({1, 2, 4, 34, 41, 51}) &&
-        (!CabinetIs({12, 15}) || m_manager.GetKolm_MicroObj(3) == nullptr))
+    if (!CabinetIs({ctBemi, ctBira, ctFeso, ctDezu, ctHodu, ctLafe}) &&
+        (!CabinetIs({ctHami, ctHeko}) || m_manager.GetKolm_MicroObj(3) == nullptr))
         Rows({61, 97}, 4, -1, 0, -1);
-    if (!CabinetIs({34, 35, 41, 47}))
+    if (!CabinetIs({ctDezu, ctDoka, ctHodu, ctDokaV2}))
         Rows({78, 79, 80, 81, 82, 83, 100}, 4, -1, 0, -1);
-    if (!CabinetIs({41}))
+    if (m_cabinetType != ctHodu)
         Rows({86}, 4, -1, 0, -1);
     return facade::NoErrorPending();
 }
@@ -253,14 +253,14 @@ bool CMonitorTablePass::TransmissionRows()
     m_app.IsIPEnabled(enabled);
     if (!facade::NoErrorPending())
         return false;
-    if (enabled == 0 && !CabinetIs({41}))
+    if (enabled == 0 && m_cabinetType != ctHodu)
         Rows({46, 47, 48, 49}, 15, -1, 0, -1);
     return true;
 }
 
 bool CMonitorTablePass::AlarmInletRows()
 {
-    if (!CabinetIs({41}) && Ssc())
+    if (m_cabinetType != ctHodu && Ssc())
         Rows({1, 51}, 5, -1, 0, -1);
     return facade::NoErrorPending();
 }
@@ -300,7 +300,8 @@ bool CMonitorTablePass::MainUnitPowerRows()
     if (CountOf(functions, ftECU) == 0)
         return true;
     if (Ssc() &&
-        ((!m_newerFamily && !CabinetIs({12, 15, 16, 34, 35, 41, 47})) || (m_newerFamily && Has(ftPDU))))
+        ((!m_newerFamily && !CabinetIs({ctHami, ctHeko, ctDiro, ctDezu, ctDoka, ctHodu, ctDokaV2})) ||
+         (m_newerFamily && Has(ftPDU))))
         Rows({23}, 0, 0, 2, 0);
     if (Has(ftPSU) && Ssc())
         Rows({27, 26}, 0, 0, 2, 0);
@@ -328,7 +329,7 @@ bool CMonitorTablePass::TRX_Rows()
         Rows({3, 6, 8, 2, 7, 4, 5, 40, 56, 57, 41, 0, 96, 38}, 18, t, 1, t);
         if (!MainTypeIs({'E', 'X'}))
             Rows({35}, 18, t, 1, t);
-        if (!CabinetIs({41}))
+        if (m_cabinetType != ctHodu)
             Rows({42, 43}, 18, t, 1, t);
         BYTE trxType = 0;
         m_app.GetRU_Type8_0(ftTRX, t, trxType);
@@ -336,7 +337,8 @@ bool CMonitorTablePass::TRX_Rows()
             return false;
         if (trxType == 2)
             Rows({34}, 18, t, 1, t);
-        if (!CabinetIs({5, 6, 7, 12, 15, 16, 32, 33, 34, 35, 38, 41, 42, 43, 44, 45, 46, 47}) &&
+        if (!CabinetIs({ctGoba, ctGupa, ctHiva, ctHami, ctHeko, ctDiro, ctFazo, ctGexo, ctDezu, ctDoka,
+                        ctJabo, ctHodu, ctHupe, ctFazoV2, ctGexoV2, ctHupeV2, ctJaboV2, ctDokaV2}) &&
             !MainTypeIs({'E', 'X'}))
         {
             Rows({9}, 18, t, 1, t);
@@ -557,7 +559,7 @@ bool CMonitorTablePass::SoCfRows()
 
 void CMonitorTablePass::LateSoCfAndIsRows()
 {
-    if (!CabinetIs({41}))
+    if (m_cabinetType != ctHodu)
         Rows({54, 53}, 25, -1, 0, -1);
     if (m_manager.GetAOIS_Obj() != nullptr)
         Rows({94, 95}, 12, -1, 0, -1);

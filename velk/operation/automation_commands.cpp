@@ -367,7 +367,7 @@ bool COperationManager::ArchiveUnitLog(AutomationTarget fetch, VelkRun& block, V
 {
     VELK_TRACE_FUNCTION("COperationManager::ArchiveUnitLog()");
     int funcType = -1;
-    if (!UnitFuncType(object, funcType) || (funcType != ftRUS && funcType != 158))
+    if (!UnitFuncType(object, funcType) || (funcType != ftRUS && funcType != ftREG))
     {
         if (fetch == T::kPostMortemLog)
             result.text.Empty();

@@ -105,7 +105,7 @@ bool SpeaksOfMaintenanceMode()
     if (state == oms_kolm_velk_state_connected_no_IDB || state == oms_kolm_velk_state_connected_local_IDB)
     {
         CKolm_Obj* const kolm = manager != nullptr ? manager->GetKolmObj() : nullptr;
-        return kolm != nullptr && kolm->GetInitialCabinetType() != 0;
+        return kolm != nullptr && kolm->GetInitialCabinetType() != ctNone;
     }
     CIDB_Obj* const idb = manager != nullptr ? manager->GetIDB_Obj() : nullptr;
     const CabinetType cabinetType = idb != nullptr ? idb->GetCurrentCabinetType(0) : ctUnknown;

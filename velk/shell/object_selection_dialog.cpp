@@ -95,7 +95,7 @@ bool TrxNumberPasses(const CString& name)
     const CString suffix = dash >= 0 ? name.Mid(dash + 1) : name;
     int number = 0;
     int count = 0;
-    if (ruType == 4)
+    if (ruType == rutDUG_Zuna)
     {
         number = std::atoi(suffix.GetString());
         // The TRXs of the station's MCTR configuration: one per mapped TRX of a defined MCTR.
@@ -224,7 +224,7 @@ BOOL CObjectSelectionDialog::OnInitDialog()
     if (objects == nullptr)
         VELK_RETURN(TRUE);
     CArray<CBaseObject*> all;
-    objects->GetAllObjects(all, cabinetType == 41 &&
+    objects->GetAllObjects(all, cabinetType == ctHodu &&
                                     (m_commandId == ID_DISPLAY_LOG_FOOTER || m_commandId == ID_RESET_FOOTER));
     for (INT_PTR i = all.GetSize() - 1; i >= 0; --i)
         if (all[i] != nullptr && all[i]->GetVelk_ObjectType() == 33)

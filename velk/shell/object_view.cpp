@@ -134,7 +134,7 @@ void CObject_View::BuildTree()
     if (m_pObjectManager != nullptr)
     {
         // The micro stations are no objects of their own on the Hodu model.
-        m_pObjectManager->GetAllMisc_Objects(m_miscObjects, MainCabinetType() == 41);
+        m_pObjectManager->GetAllMisc_Objects(m_miscObjects, MainCabinetType() == ctHodu);
         m_pObjectManager->GetActiveRU_Objects(m_activeObjects);
         m_pObjectManager->GetPassiveRU_Objects(m_passiveObjects);
     }
@@ -292,9 +292,9 @@ CString CObject_View::PresentText(CBaseObject* object) const
 {
     const CabinetType cabinet = MainCabinetType();
     bool present = object->IsExpected();
-    if (cabinet == 17 && object->GetVelk_ObjectType() == votPSU)
+    if (cabinet == ctDuvi && object->GetVelk_ObjectType() == votPSU)
         present = true;
-    else if (cabinet == 41)
+    else if (cabinet == ctHodu)
     {
         CString name;
         object->GetName(name);

@@ -3,13 +3,14 @@
 // terminal has no picture for.
 #pragma once
 
+#include "velk/resources/view_resources.h"
 #include "velk/views/base_view.h"
 
 class CEmptyView : public CBaseView
 {
     DECLARE_DYNAMIC(CEmptyView)
 public:
-    static constexpr UINT kTemplate = 8016;
+    static constexpr UINT kTemplate = velk::resources::IDD_EMPTY_VIEW;
 
     // kCabinetPage or kRadioPage: the page it stands for.
     explicit CEmptyView(int pageKind);

@@ -23,7 +23,7 @@ public:
     static constexpr int kExternalPoint = 7;
     static constexpr int kPoints = 13;
     // The Y-link records' own FuncType: one per TRU, from the DUG's RI port.
-    static constexpr FuncType kYLinkType = FuncType(5005);
+    static constexpr FuncType kYLinkType = ftY_Link;
 
     CHW_RUG_View();
     ~CHW_RUG_View() override;

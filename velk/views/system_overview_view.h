@@ -3,6 +3,7 @@
 // mark on the link while the terminal is not connected.
 #pragma once
 
+#include "velk/resources/view_resources.h"
 #include "velk/views/base_view.h"
 
 namespace velk::views
@@ -21,7 +22,7 @@ class CSystemOverviewView : public CBaseView
 {
     DECLARE_DYNCREATE(CSystemOverviewView)
 public:
-    static constexpr UINT kTemplate = 8000;
+    static constexpr UINT kTemplate = velk::resources::IDD_SYSTEM_OVERVIEW;
     static constexpr int kExternalNodes = 7;
 
     CSystemOverviewView();

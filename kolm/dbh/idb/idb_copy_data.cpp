@@ -112,8 +112,8 @@ const ParameterRow kDelayRows[] = {
 constexpr BYTE kNoSystemVoltagePower[] = {6, 8, 9, 10, 11, 12, 15, 17, 23};
 constexpr BYTE kBatteryPower[] = {3, 4, 5, 7, 14, 18, 24, 25};
 constexpr BYTE kBatteryTestPower[] = {37, 38, 41, 42, 43, 44};
-constexpr int kNoGpsCabinets[] = {3, 5, 6, 7};
-constexpr int kNoHoldoverCabinets[] = {5, 6, 7};
+constexpr int kNoGpsCabinets[] = {ctBolu, ctGoba, ctGupa, ctHiva};
+constexpr int kNoHoldoverCabinets[] = {ctGoba, ctGupa, ctHiva};
 
 // Passive units whose parameter copy first compares the two passive-data lengths.
 constexpr BYTE kPassiveLengthUnits[] = {20, 21, 70};
@@ -559,7 +559,7 @@ template <size_t N> bool CDBH_IDB_Obj::DBH_CopyRun::Parameters(const ParameterRo
         ParameterIdStrToChar(row.id, id);
         for (BYTE funcType : row.funcTypes)
         {
-            if (funcType == 0)
+            if (funcType == ftDX)
                 break;
             const OMS_kolm_result_type result = self.CopyParameterData(&source, FuncType(funcType), id);
             if (result != oms_kolm_result_ok)

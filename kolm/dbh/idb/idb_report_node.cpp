@@ -20,8 +20,6 @@ const HubUnitRow kHubUnitRows[] = {
     {5, "PSU"}, {6, "BFU"}, {142, "SCU"}, {144, "PDU"}, {145, "SHU"},
 };
 
-constexpr BYTE kCpriRU_Type = 4;
-
 } // namespace
 
 void CDBH_IDB_Obj::SaveNodeParameters(const DBH_ReportContext& report, std::ostream& out)
@@ -91,7 +89,7 @@ void CDBH_IDB_Obj::SaveCPRI_Characteristics(const CArray<CString, CString>& extr
     GetRU_Type(ftDX, 0, &ruType);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN();
-    if (ruType != kCpriRU_Type)
+    if (ruType != rutDUG_Zuna)
         VELK_RETURN();
     CPRI_LinkArray links;
     const OMS_kolm_result_type result = DBH_GetCPRILinkConfiguration(links);

@@ -40,7 +40,8 @@ const FrequencyRow kFrequencyRows[] = {
 };
 
 // The cabinet types whose antennas have no VSWR supervision.
-const int kNoVswrCabinets[] = {5, 6, 7, 12, 15, 16, 32, 33, 38, 42, 43, 44, 45, 46};
+const int kNoVswrCabinets[] = {ctGoba, ctGupa, ctHiva, ctHami,   ctHeko,   ctDiro,   ctFazo,
+                               ctGexo, ctJabo, ctHupe, ctFazoV2, ctGexoV2, ctHupeV2, ctJaboV2};
 
 constexpr BYTE kExternallyPoweredTMA = 4;
 

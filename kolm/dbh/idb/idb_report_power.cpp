@@ -18,7 +18,8 @@ const BYTE kBatteryWays[] = {10, 11};
 // The power system types ("+24 VDC", "-48 VDC", one "230/115 VAC, no backup") and the cabinet types
 // without a system voltage list.
 const int kNoVoltageListPowerSystems[] = {8, 9, 15, 17, 20, 23};
-const int kNoVoltageListCabinets[] = {5, 6, 7, 12, 15, 16, 32, 33, 38, 42};
+const int kNoVoltageListCabinets[] = {ctGoba, ctGupa, ctHiva, ctHami, ctHeko,
+                                      ctDiro, ctFazo, ctGexo, ctJabo, ctHupe};
 
 // The expected backup times of the backup time test record, and the months of the battery test.
 constexpr int kBackupTimeCabinets = 6;

@@ -37,7 +37,7 @@ constexpr WORD kParameterHead = DBH_ClimateParameter::Length.offset + DBH_Climat
 constexpr char kTooMuchClimateData[] = "Too much climate control data !";
 
 // The cabinet types whose environment this station sets.
-constexpr int kEnvironmentCabinets[] = {11, 19, 39};
+constexpr int kEnvironmentCabinets[] = {ctBuxe, ctBuxeI, ctBuxeV3};
 
 // Entry 0 of "Kolm Environment": the values with the environment on and off.
 struct EnvironmentRow

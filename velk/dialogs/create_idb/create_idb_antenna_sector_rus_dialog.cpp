@@ -41,7 +41,7 @@ void Log(const char* text)
 // Cabinets whose radio units count their RE types from the odd ones.
 bool OddRETypes(int cabinetType)
 {
-    return cabinetType == 51 || cabinetType == 57 || cabinetType == 63;
+    return cabinetType == ctLafe || cabinetType == ctKoru || cabinetType == ctKusi;
 }
 
 int TXOfType(int type, bool dualSectorIsTwo)

@@ -36,8 +36,6 @@ using current_config::RbbIdText;
 
 using current_config::kDataPort1;
 using current_config::kDataPort2;
-using current_config::kNoRadioConfig;
-using current_config::kRusMainUnitType;
 
 constexpr int kStationDbb6 = 6; // the station's DBB codes that the record names otherwise
 constexpr int kStationDbb7 = 7;
@@ -95,7 +93,7 @@ public:
     }
 
 private:
-    bool Rus() const { return m_mainRuType == kRusMainUnitType; }
+    bool Rus() const { return m_mainRuType == rutDUG_Zuna; }
     bool Gate(CurrentIDB_Gate gate) const { return IsGateOpen(gate, m_rev); }
 
     bool Ecm()
@@ -189,7 +187,7 @@ private:
         m_app.GetSectorConfigs(m_grid);
         if (!Ok())
             return false;
-        if (m_grid[1][0] == kNoRadioConfig)
+        if (m_grid[1][0] == bcNoRadioConfiguration)
         {
             m_grid[1][0] = m_grid[2][0];
             m_grid[2][0] = 0;
@@ -660,7 +658,7 @@ bool ReadCurrentIDB(ConfigParams& config, int method, CIDB_Obj& idb, CObjectMana
 int UpdateCrossCable(ConfigParams& config, BYTE mainRuType, CApp& app)
 {
     VELK_TRACE_FUNCTION("UpdateCrossCable()");
-    if (mainRuType != kRusMainUnitType)
+    if (mainRuType != rutDUG_Zuna)
         VELK_RETURN(0);
     const int rev = int(app.GetStructRev());
     if (!Ok() || !IsGateOpen(CurrentIDB_Gate::MctrReRelation, rev))

@@ -503,7 +503,7 @@ void CCreateIDB_StandardListDialog::SetFilterParams(bool set)
         a2.basicConfig = -1;
         config.antennaSector[2].noOfAntennaSystems = 1;
         a1.activeAntennaType = -1;
-        a1.basicConfig = kEmptySectorConfig;
+        a1.basicConfig = bcNoRadioConfiguration;
         a1.cduType = 6;
         a1.duplexer = 0;
         a1.antennaSystemID = -1;
@@ -529,9 +529,9 @@ void CCreateIDB_StandardListDialog::SelectIntoRecord(int index)
 {
     ConfigParams& config = *m_filterParams;
     const SCC_Data& entry = m_SCC_Data[index];
-    const bool emptySector1 = entry.m_basicConfig[1][0] == kEmptySectorConfig;
+    const bool emptySector1 = entry.m_basicConfig[1][0] == bcNoRadioConfiguration;
     if (emptySector1 && entry.m_basicConfig[2][0] != -1 &&
-        config.antennaSector[1].antennaSystem[0].basicConfig != kEmptySectorConfig)
+        config.antennaSector[1].antennaSystem[0].basicConfig != bcNoRadioConfiguration)
     {
         SetFilterParams(true);
         m_bXYPlaceholder = true;

@@ -23,8 +23,6 @@ class CProgressDialog;
 class CCreateIDB_StandardListDialog : public velk::ui::CDialog
 {
 public:
-    // The basic configuration "XY_0.0/4": an empty sector.
-    static constexpr int kEmptySectorConfig = 6007;
     // The client size the layout starts from, and the smallest height it lays out; the window's
     // smallest size.
     static constexpr int kMinLayoutHeight = 200;

@@ -103,8 +103,6 @@ constexpr Category kBlockOrder[VelkSiteSpecDataImportRun::kFlags] = {
 
 // The revision from which the station holds the node, CPRI, MCTR and RU-position data together.
 constexpr StructRev kNodeGroupRev = 173;
-constexpr int kDUG = 4;
-constexpr int kNoCabinetType = 64;
 
 bool Missing(const Sides& sides, UINT operation)
 {
@@ -182,11 +180,14 @@ std::span<const CategoryRow> Categories()
 
 bool IsSystemVoltageCapable(int powerSystem, int cabinetType)
 {
-    if (cabinetType == kNoCabinetType || OneOf(powerSystem, {0, 8, 9, 15, 17, 20, 23, -1}))
+    if (cabinetType == ctUnknown || OneOf(powerSystem, {0, 8, 9, 15, 17, 20, 23, -1}))
         return false;
-    if (OneOf(cabinetType, {9, 11, 13, 14, 18, 19, 36, 37, 39, 40}) || InRange(cabinetType, 43, 46))
+    if (OneOf(cabinetType,
+              {ctFuvo, ctBuxe, ctGavi, ctDafo, ctFipo, ctBuxeI, ctFuvoV2, ctFipoV2, ctBuxeV3, ctFipoV3}) ||
+        InRange(cabinetType, ctFazoV2, ctJaboV2))
         return true;
-    if (OneOf(cabinetType, {5, 6, 7, 12, 15, 16, 38, 42, 47}) || InRange(cabinetType, 32, 35))
+    if (OneOf(cabinetType, {ctGoba, ctGupa, ctHiva, ctHami, ctHeko, ctDiro, ctJabo, ctHupe, ctDokaV2}) ||
+        InRange(cabinetType, ctFazo, ctDoka))
         return false;
     return !IsNew(cabinetType);
 }
@@ -232,10 +233,10 @@ Enabled EnabledCategories(const Sides& s)
     on[catGPS] = on[catGPS] && v >= 104 && !OneOf(data, {3, 5, 6, 7, 34, 35, 41, 47});
     on[catTF_Holdover] = on[catTF_Holdover] && v >= 114 && !OneOf(data, {5, 6, 7, 12, 15, 16, 34, 41});
     on[catIdentity] = on[catIdentity] && v >= 134;
-    on[catVSWR] =
-        on[catVSWR] &&
-        !(OneOf(data, {5, 6, 7, 12, 15, 16, 38}) || InRange(data, 32, 35) || InRange(data, 41, 47)) &&
-        !(IsNew(data) && s.idbDX_Type == 0);
+    on[catVSWR] = on[catVSWR] &&
+                  !(OneOf(data, {ctGoba, ctGupa, ctHiva, ctHami, ctHeko, ctDiro, ctJabo}) ||
+                    InRange(data, ctFazo, ctDoka) || InRange(data, ctHodu, ctDokaV2)) &&
+                  !(IsNew(data) && s.idbDX_Type == 0);
     on[catSystemVoltage] = e >= 84 && v >= 84 && IsSystemVoltageCapable(s.idbPowerSystem, s.idbCabinetType) &&
                            IsSystemVoltageCapable(s.dataPowerSystem, data);
     on[catBattery] = e >= 84 && v >= 84 && !IsNew(s.idbCabinetType) && !IsNew(data) &&
@@ -246,9 +247,9 @@ Enabled EnabledCategories(const Sides& s)
     const bool samePower = s.idbPowerSystem == s.dataPowerSystem;
     on[catBatteryTest] = e >= 178 && v >= 178 && bothNew && BatteryTestPower(s.idbPowerSystem) &&
                          BatteryTestPower(s.dataPowerSystem);
-    on[catPowerBattery] = bothNew && s.idbCabinetType != 51 && data != 51 && sameCabinet && samePower;
+    on[catPowerBattery] = bothNew && s.idbCabinetType != ctLafe && data != ctLafe && sameCabinet && samePower;
     on[catNode] = bothNew && e >= 171 && v >= 171 && sameCabinet && samePower;
-    const bool dugs = s.idbDX_Type == kDUG && s.dataDX_Type == kDUG;
+    const bool dugs = s.idbDX_Type == rutDUG_Zuna && s.dataDX_Type == rutDUG_Zuna;
     on[catCPRI] = bothNew && e >= kNodeGroupRev && v >= kNodeGroupRev && dugs;
     on[catMCTR] = on[catCPRI] && IsMCTRParametersSupported(s.idbREs, s.dataREs);
     on[catRU_Position] = bothNew && e >= kNodeGroupRev && v >= kNodeGroupRev && sameCabinet;

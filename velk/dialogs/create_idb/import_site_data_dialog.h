@@ -77,8 +77,8 @@ struct Sides
     bool reuse = false;
     StructRev idbRev = NO_STRUCT_REV;
     StructRev dataRev = NO_STRUCT_REV;
-    int idbCabinetType = 64;
-    int dataCabinetType = 64;
+    int idbCabinetType = ctUnknown;
+    int dataCabinetType = ctUnknown;
     int idbPowerSystem = 45;
     int dataPowerSystem = 45;
     int idbDX_Type = 0;
@@ -187,7 +187,7 @@ private:
     CString m_title = "Import Site Specific Data";
     int m_bMacro = 0;
     int m_dataPowerSystem = 45;
-    int m_dataCabinetType = 64;
+    int m_dataCabinetType = ctUnknown;
     int m_transmission = 4;
     bool m_bCDU_Type = false;
     bool m_bTMAReuse = false;

@@ -23,8 +23,6 @@ constexpr StructRev kRUS_DeviceRev = 181;
 constexpr StructRev kALD_Rev = 184;
 constexpr StructRev kMCBS_Rev = 193;
 constexpr StructRev kNGS_ConfigRev = 199;
-// The main unit's RU type of a DUG, the only main unit whose antenna systems carry devices.
-constexpr BYTE kDUG_RU_Type = 4;
 
 // A device as the basic configuration's TMA turns it.
 int WithTMA(int device)
@@ -70,7 +68,7 @@ void CSiteDataReuseChecks::GetSectorSystemDevice(
         sectors += counts[s] > 0 ? 1 : 0;
     }
     const CBasicConfig_Info info;
-    const bool dug = ruType == kDUG_RU_Type;
+    const bool dug = ruType == rutDUG_Zuna;
     int rus = 0;
     for (int s = 0; s < sectors; ++s)
         for (int a = 0; a < counts[s]; ++a)

@@ -412,7 +412,7 @@ bool Eligible(int position, FuncType funcType, Counts shu, int cabinetType)
     case 10:
         return psu || (pdu && twoOrThree);
     case 11:
-        return (psu || (pdu && twoOrThree)) && cabinetType != 57;
+        return (psu || (pdu && twoOrThree)) && cabinetType != ctKoru;
     case 12:
         return bfu || (pdu && twoOrThree);
     case 13:

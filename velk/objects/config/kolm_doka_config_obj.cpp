@@ -202,10 +202,10 @@ ServiceResult CKolm_Doka_ConfigObj::GetPortNames(FuncType funcType, int instance
 {
     VELK_TRACE_FUNCTION("CKolm_Doka_ConfigObj::GetPortNames()");
     const int cabinetType = int(m_cabinetType);
-    if (cabinetType != 47 && cabinetType != 35)
+    if (cabinetType != ctDokaV2 && cabinetType != ctDoka)
         VELK_RETURN(CConfigObj::GetPortNames(funcType, instance, way, elementType, elementInstance, names,
                                              codes, texts));
-    if (cabinetType == 47)
+    if (cabinetType == ctDokaV2)
     {
         const ServiceResult sr = CConfigObj::GetPortNames(funcType, instance, way, elementType,
                                                           elementInstance, names, codes, texts);

@@ -35,7 +35,6 @@ using current_config::TxCountOfRE;
 
 using current_config::kDataPort1;
 using current_config::kDataPort2;
-using current_config::kNoRadioConfig;
 constexpr int kFilterResultRoom = CIDB_Obj::kFilterResultRoom;
 
 // The product numbers of the inter-cabinet cables, in the order of their length codes 1, 1, 2 and 3,
@@ -159,9 +158,9 @@ private:
             CabinetParams& cabinet = m_params.cabinet[i];
             const int instance = cabinets[i].instance;
             int cabinetType = int(m_idb.GetCurrentCabinetType(instance));
-            if (cabinetType == 20)
+            if (cabinetType == ctGilu_1)
                 cabinetType = replaces20;
-            else if (cabinetType == 26)
+            else if (cabinetType == ctGilu_7)
                 cabinetType = firstIs20 ? replaces26 : -1;
             cabinet.cabinetType = cabinetType;
             // A cabinet entry the IDB lacks fails the first read: the second would tell it again.
@@ -216,7 +215,7 @@ private:
         if (code > 0)
             m_params.cabinet[1].cableLength = code;
         const CBasicConfig_Info info;
-        if (m_params.cabinet[0].cabinetType == 3 && m_params.cabinet[1].cabinetType == 3 &&
+        if (m_params.cabinet[0].cabinetType == ctBolu && m_params.cabinet[1].cabinetType == ctBolu &&
             int(info.GetCDU(BasicConfigType(m_grid[0][0]))) == 2)
             m_params.cabinet[1].cableLength = 1;
         return true;
@@ -233,7 +232,7 @@ private:
             {
                 if (code != 0)
                     ++systems;
-                if (code != 0 && code != kNoRadioConfig)
+                if (code != 0 && code != bcNoRadioConfiguration)
                     radio = true;
             }
             m_params.antennaSector[s].noOfAntennaSystems = systems;
@@ -271,9 +270,9 @@ private:
             {
                 const int code = m_grid[s][g];
                 AntennaSystemParams& system = m_params.antennaSector[s].antennaSystem[g];
-                if (code == kNoRadioConfig)
+                if (code == bcNoRadioConfiguration)
                 {
-                    system.basicConfig = kNoRadioConfig;
+                    system.basicConfig = bcNoRadioConfiguration;
                     continue;
                 }
                 if (code == 0)
@@ -673,7 +672,7 @@ private:
             AntennaSectorParams& sector = m_params.antennaSector[s];
             if (sector.noOfAntennaSystems == 0)
                 continue;
-            if (sector.antennaSystem[0].basicConfig == kNoRadioConfig)
+            if (sector.antennaSystem[0].basicConfig == bcNoRadioConfiguration)
             {
                 AntennaSystemParams& system = sector.antennaSystem[0];
                 system.antennaSystemID = -1;

@@ -10,13 +10,9 @@ class CMCTR_PowerConfiguration;
 namespace current_config
 {
 
-// The sector code of an entry without radio configuration.
-inline constexpr int kNoRadioConfig = 6007;
 // The in-port kinds of a radio's two data ports in the connected units.
 inline constexpr BYTE kDataPort1 = 206;
 inline constexpr BYTE kDataPort2 = 207;
-// The main unit's RU type on a station whose radio units are RUS units.
-inline constexpr BYTE kRusMainUnitType = 4;
 
 // 2 when the MCTR can carry two technologies, 1 for one mixed mode, else 0.
 int ModeOf(DWORD capability);

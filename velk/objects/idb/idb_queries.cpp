@@ -301,7 +301,7 @@ bool CIDB_Obj::IsMixedMicro()
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
     for (INT_PTR i = 0; i < cabinets.GetSize(); ++i)
-        if (GetCurrentCabinetType(cabinets[i].instance) == 6)
+        if (GetCurrentCabinetType(cabinets[i].instance) == ctGupa)
             VELK_RETURN(true);
     VELK_RETURN(false);
 }

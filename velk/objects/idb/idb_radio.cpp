@@ -165,7 +165,7 @@ void CIDB_Obj::SetRadioConfigType()
     in.u107 = u107;
     in.asu = asu;
     in.bc0 = bc0;
-    if (cabinetType == 35)
+    if (cabinetType == ctDoka)
     {
         CStringArray sector1;
         GetCurrentBasicConfig(1, sector1);
@@ -184,7 +184,7 @@ int CIDB_Obj::RadioConfigRule(const RadioConfigInputs& in)
 {
     const CBasicConfig_Info info;
     int type = 10;
-    if (in.cabinetType == 35 || in.cabinetType == 47)
+    if (in.cabinetType == ctDoka || in.cabinetType == ctDokaV2)
     {
         if (in.splitters == 2)
             type = 12;
@@ -210,7 +210,7 @@ int CIDB_Obj::RadioConfigRule(const RadioConfigInputs& in)
         type = info.GetMaxNrTRX(in.bc0) == 4 ? 8 : 9;
     else if (in.cxu == 0 && in.splitters >= 2)
         type = 11;
-    if (in.cabinetType == 35)
+    if (in.cabinetType == ctDoka)
     {
         // The model's own combining: eight-way combining of four transceivers in sector 0 or 1.
         const CString cabinetText = g_cabinetTypeConvTableObj.ID_ToText(35, CT_PLAIN_LOOKUP);

@@ -38,8 +38,8 @@ inline bool SmokeDetector(const AlarmPortConfiguration& ports)
 // against another; else the count that agrees.
 inline void ScuLine(CString& text, CString& info, int idbCount, int hwCount, int idbCab, int detCab)
 {
-    const CString idbName = idbCab == 51 ? "SUP_Lafe" : "SCU";
-    const CString hwName = detCab == 51 ? "SUP_Lafe" : "SCU";
+    const CString idbName = idbCab == ctLafe ? "SUP_Lafe" : "SCU";
+    const CString hwName = detCab == ctLafe ? "SUP_Lafe" : "SCU";
     if (hwCount != idbCount)
         CKolm_Obj::GetInfoString('i', text, "SCU", idbCount, hwCount);
     else if (idbCab != detCab && idbName != hwName)

@@ -146,7 +146,7 @@ void CKolm_Obj::GetDetectedIDB_CorrespondingName(FuncType funcType, int instance
     {
     case 5:
     {
-        if (idbCab == 17)
+        if (idbCab == ctDuvi)
         {
             name = "EPC Bus";
             break;
@@ -191,9 +191,9 @@ void CKolm_Obj::GetDetectedIDB_CorrespondingName(FuncType funcType, int instance
             name.MakeUpper();
             if (ruType == 48)
                 name = "E" + name;
-            else if (idbCab == 20)
+            else if (idbCab == ctGilu_1)
                 name = "DTRU_pila" + Tail(name);
-            else if (idbCab == 35 || idbCab == 47)
+            else if (idbCab == ctDoka || idbCab == ctDokaV2)
                 name = "RRU_N" + Tail(name);
         }
         else if (type == 4)
@@ -205,9 +205,9 @@ void CKolm_Obj::GetDetectedIDB_CorrespondingName(FuncType funcType, int instance
                 VELK_FAILURE_RETURN();
             name = (again == 16 ? "RRU_H" : "RRU_T") + Tail(name);
         }
-        else if (idbCab == 34)
+        else if (idbCab == ctDezu)
             name = "RRU_C" + Tail(name);
-        else if (OneOf(idbCab, {38, 42, 45, 46}) && ruType == 59)
+        else if (OneOf(idbCab, {ctJabo, ctHupe, ctHupeV2, ctJaboV2}) && ruType == 59)
             name = "E" + name;
         break;
     }

@@ -61,7 +61,7 @@ using NoBandCounts = std::array<int, nbCount>;
 // The cabinet types whose fans are not counted.
 bool FansNotCounted(int cabinetType)
 {
-    return OneOf(cabinetType, {36, 39, 40, 43, 44, 45, 46});
+    return IsIn(kBfuPuCabinets, cabinetType);
 }
 
 // Counts one detected unit's functions without a band; `fanCab` is the cabinet type whose fans are
@@ -97,7 +97,7 @@ void CountDetectedNoBand(const DetectedRU_Info& unit, int fanCab, int detCab, bo
             ++hw[unit.ruType == 43 ? nbCCU_CO : unit.ruType == 42 ? nbCCU_HE : nbCCU];
             break;
         case 142:
-            if (detCab != 51)
+            if (detCab != ctLafe)
                 ++hw[nbSCU];
             break;
         case 143:
@@ -299,7 +299,7 @@ void CKolm_Obj::Compare_CXUs(const DetectedList& detected, const IdbUnitList& id
     {
         for (INT_PTR i = 0; i < frequencies.GetSize(); ++i)
         {
-            if (frequencies[i].funcType != 79)
+            if (frequencies[i].funcType != ftCXU)
                 continue;
             const int m = frequencies[i].frequencySystem;
             if ((m & kCxuAllBands) == kCxuAllBands)
@@ -344,7 +344,7 @@ void CKolm_Obj::Compare_CXUs(const DetectedList& detected, const IdbUnitList& id
             for (INT_PTR i = 0; i < frequencies.GetSize(); ++i)
             {
                 const int m = frequencies[i].frequencySystem;
-                if (frequencies[i].funcType == 79 && (m & kCxuAllBands) == v)
+                if (frequencies[i].funcType == ftCXU && (m & kCxuAllBands) == v)
                     ++(m == v ? exact : withOther);
             }
             if (exact > 0)
@@ -436,7 +436,7 @@ void CKolm_Obj::Compare_RUs_without_freq(const DetectedList& detected, const Idb
                 break;
             }
             case 142:
-                if (idbCab != 51)
+                if (idbCab != ctLafe)
                     ++idb[nbSCU];
                 break;
             case 143:
@@ -458,7 +458,7 @@ void CKolm_Obj::Compare_RUs_without_freq(const DetectedList& detected, const Idb
         if (hw[label] == 0 && idb[label] == 0)
             continue;
         const CString name =
-            label == nbPSU_AC && idbCab == 17 ? CString("EPC Bus") : CString(kNoBandNames[label]);
+            label == nbPSU_AC && idbCab == ctDuvi ? CString("EPC Bus") : CString(kNoBandNames[label]);
         if (hw[label] != idb[label])
             GetInfoString('i', text, name, idb[label], hw[label]);
         else
@@ -629,7 +629,7 @@ void CKolm_Obj::CollectInfoForRUs_without_freq(const DetectedList& detected, CSt
                 ++mainUnits;
                 if (unit->name.Find("IXU") >= 0)
                     mainName = "IXU";
-                else if (unit->name.Find("MU") >= 0 && unit->ruType == 6)
+                else if (unit->name.Find("MU") >= 0 && unit->ruType == rutDXU)
                     mainName = "MU";
                 if (unit->name.Find("DUG") >= 0)
                     mainName = "DUG";
@@ -650,7 +650,7 @@ void CKolm_Obj::CollectInfoForRUs_without_freq(const DetectedList& detected, CSt
         if (hw[std::size_t(label)] == 0)
             continue;
         const CString name =
-            label == nbPSU_AC && detCab == 17 ? CString("EPC Bus") : CString(kNoBandNames[label]);
+            label == nbPSU_AC && detCab == ctDuvi ? CString("EPC Bus") : CString(kNoBandNames[label]);
         line.Format("Number of %s is %d.\r\n", name.GetString(), hw[std::size_t(label)]);
         text += line;
     }

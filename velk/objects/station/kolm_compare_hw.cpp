@@ -62,8 +62,8 @@ ServiceResult CKolm_Obj::CompareHW_AndIDB(int allRadiosExpected, CString& text, 
         VELK_RETURN(srIDB_NotConforming);
     }
     ServiceResult result = srOK;
-    if (GetKolm_Family(idbCab) == Kolm_Family(1) ||
-        (GetKolm_Family(detCab) == Kolm_Family(1) && radioKind != 0))
+    if (GetKolm_Family(idbCab) == kfNewerSeries ||
+        (GetKolm_Family(detCab) == kfNewerSeries && radioKind != 0))
         result = CompareMevu(allRadiosExpected, text, info, detected, rusHw, idbUnits, alarmCaps);
     else
         result = CompareMabe(allRadiosExpected, text, info, detected, idbUnits, alarmCaps);
@@ -190,13 +190,13 @@ bool CKolm_Obj::CompareDX(CString& text, CString& info, CabinetType detCab, Cabi
     CString mapped;
     if (GetRU_NameMapping(idbName, mapped))
         idbName = mapped;
-    if (hwRuType == 74)
+    if (hwRuType == rutDUG_Zemo)
         hwName = "DUG zemo";
-    else if (hwRuType == 69 || hwRuType == 88)
+    else if (hwRuType == rutDUG_ZunaCPRI || hwRuType == rutDUG_ZunaAlt)
         hwName = "DUG zuna";
-    if (dxuType == 4)
+    if (dxuType == rutDUG_Zuna)
         idbName = "DUG zuna";
-    else if (dxuType == 0 && GetKolm_Family(idbCab) == Kolm_Family(1))
+    else if (dxuType == 0 && GetKolm_Family(idbCab) == kfNewerSeries)
         idbName = "DUG zemo";
     CString idbPosText, hwPosText;
     const bool equalPos = IsPhysicalPositionEqual(idbPosition, hwPosition, idbPosText, hwPosText);

@@ -101,8 +101,9 @@ void CKolm_Obj::GetIDBNoOfTMA(int& total, int& externallyPowered)
         const int n = m_pObjectManager->GetNoOfRU(FuncType(funcType));
         for (int i = 0; i < n; ++i)
         {
-            CALNA_Obj* object = funcType == 20 ? static_cast<CALNA_Obj*>(m_pObjectManager->GetALNA_A_Obj(i))
-                                               : static_cast<CALNA_Obj*>(m_pObjectManager->GetALNA_B_Obj(i));
+            CALNA_Obj* object = funcType == ftALNA_A
+                                    ? static_cast<CALNA_Obj*>(m_pObjectManager->GetALNA_A_Obj(i))
+                                    : static_cast<CALNA_Obj*>(m_pObjectManager->GetALNA_B_Obj(i));
             if (object == nullptr)
                 continue;
             ++total;
@@ -317,8 +318,8 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
                         // The IDB name with the band after its first blank; none without a blank.
                         auto withBand = [&](const CString& n)
                         {
-                            const int p = idbCab == 41 ? 9 : n.Find(' ') + 1;
-                            if (idbCab != 41 && p == 0)
+                            const int p = idbCab == ctHodu ? 9 : n.Find(' ') + 1;
+                            if (idbCab != ctHodu && p == 0)
                                 return n;
                             return n.Left(p) + band + " " + n.Mid(p);
                         };
@@ -335,15 +336,16 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
                                 if (read == srCancel)
                                     VELK_RETURN(srCancel);
                                 if (TypeWord(idbName) == TypeWord(hw) || idbName.Find("DTRU") >= 0)
-                                    mismatch =
-                                        hw.Find("EDTRU") >= 0 && edtru == 0 && !OneOf(idbCab, {18, 37, 40});
+                                    mismatch = hw.Find("EDTRU") >= 0 && edtru == 0 &&
+                                               !OneOf(idbCab, {ctFipo, ctFipoV2, ctFipoV3});
                                 else
                                     mismatch = true;
                             }
                             else if (hw.Find("DRU") >= 0)
                             {
                                 if (idbName.Find("DRU") >= 0)
-                                    mismatch = hw.Find("EDRU") >= 0 && OneOf(idbCab, {32, 33, 43, 44});
+                                    mismatch = hw.Find("EDRU") >= 0 &&
+                                               OneOf(idbCab, {ctFazo, ctGexo, ctFazoV2, ctGexoV2});
                                 else
                                     mismatch = TypeWord(idbName) != TypeWord(hw);
                             }
@@ -377,7 +379,8 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
                                             kLineEnd;
                                 else
                                 {
-                                    const bool edru = OneOf(idbCab, {32, 33, 43, 44}) && hw.Find("EDRU") >= 0;
+                                    const bool edru = OneOf(idbCab, {ctFazo, ctGexo, ctFazoV2, ctGexoV2}) &&
+                                                      hw.Find("EDRU") >= 0;
                                     CString h = hw;
                                     text += (edru ? "Warning        " : "Info        ") +
                                             GetMismatchText(h, named);
@@ -387,7 +390,7 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
                         else
                         {
                             CString h = hw;
-                            if (idbCab != 41 && idbName.Find(' ') < 0)
+                            if (idbCab != ctHodu && idbName.Find(' ') < 0)
                             {
                                 CString named = idbName + band;
                                 text += "Info        " + GetMismatchText(h, named);

@@ -214,9 +214,9 @@ ServiceResult CKolm_Obj::GetDetectedRU_Info(CArray<DetectedRU_Info*>& list,
         }
         // b. What is not a unit of its own.
         const CString serial = TrimmedRight(entry.serialNumber);
-        if ((funcType == 2 && OneOf(ruType, {41, 45, 46})) ||
-            (ruType == 60 && (funcType == 0 || funcType == 2)) || (funcType == 142 && ruType == 78) ||
-            Has(serial, "TMA_CM"))
+        if ((funcType == ftECU && OneOf(ruType, {41, 45, 46})) ||
+            (ruType == 60 && (funcType == ftDX || funcType == ftECU)) ||
+            (funcType == ftSCU && ruType == 78) || Has(serial, "TMA_CM"))
             continue;
         const FuncId funcId{entry.funcType, entry.unitIndex};
         // c. A unit with the same RU type and serial number takes the function.
@@ -271,16 +271,16 @@ ServiceResult CKolm_Obj::GetDetectedRU_Info(CArray<DetectedRU_Info*>& list,
                 if (!IsRadioName(name))
                     ParseRU_Name8_0(display);
             }
-            else if (funcType == 13)
+            else if (funcType == ftBATTERY)
                 display = "BATTERY";
             display.TrimRight();
-            if (display.IsEmpty() && funcType != 102)
+            if (display.IsEmpty() && funcType != ftCABINET_SUB)
                 display.Format("%s %d", "Unknown RU", funcType);
             unit->name = display;
-            if (funcType == 1 &&
+            if (funcType == ftTRX &&
                 (OneOf(ruType, {7, 48, 54, 56, 57, 59, 73}) || Has(name, "RRU_C") || Has(name, "RRU_N")))
                 unit->instance = BYTE(instance >> 1);
-            else if (funcType == 1 && OneOf(ruType, {41, 45, 46}))
+            else if (funcType == ftTRX && OneOf(ruType, {41, 45, 46}))
                 unit->instance = BYTE(instance >> 2);
             else
                 unit->instance = BYTE(instance);
@@ -302,7 +302,7 @@ ServiceResult CKolm_Obj::GetDetectedRU_Info(CArray<DetectedRU_Info*>& list,
                 unit->groupId = TrimmedRight(entry.lastText);
         }
         // e. The UC/HC switch of a transceiver or radio.
-        if (switchResult == srOK && (funcType == 1 || funcType == 151))
+        if (switchResult == srOK && (funcType == ftTRX || funcType == ftRUS))
         {
             unit->uchcSwitch = 2;
             for (INT_PTR s = 0; s < switches.GetSize(); ++s)
@@ -322,7 +322,7 @@ ServiceResult CKolm_Obj::GetDetectedRU_Info(CArray<DetectedRU_Info*>& list,
 CabinetType CKolm_Obj::GetDetectedCabinetType(const CArray<DetectedRU_Info*>& list, int mode)
 {
     VELK_TRACE_FUNCTION("CKolm_Obj::GetDetectedCabinetType()");
-    int result = 64;
+    int result = ctUnknown;
     const int radioKind = GetDetectedRadioUnitType(list);
     for (INT_PTR i = 0; i < list.GetSize(); ++i)
     {
@@ -334,26 +334,26 @@ CabinetType CKolm_Obj::GetDetectedCabinetType(const CArray<DetectedRU_Info*>& li
         switch (unit.ruType)
         {
         case 37:
-            result = name == "BuxeI"     ? 19
-                     : name == "Buxe_V3" ? 39
-                     : name == "Fazo_V2" ? 43
-                     : name == "Hupe_V2" ? 45
-                                         : 11;
+            result = name == "BuxeI"     ? ctBuxeI
+                     : name == "Buxe_V3" ? ctBuxeV3
+                     : name == "Fazo_V2" ? ctFazoV2
+                     : name == "Hupe_V2" ? ctHupeV2
+                                         : ctBuxe;
             break;
         case 47:
-            result = 14;
+            result = ctDafo;
             break;
         case 35:
-            result = (name == "Fuvo_V2" || name == "FuvoV2") ? 36
-                     : name == "Gexo_V2"                     ? 44
-                     : name == "Jabo_V2"                     ? 46
-                                                             : 9;
+            result = (name == "Fuvo_V2" || name == "FuvoV2") ? ctFuvoV2
+                     : name == "Gexo_V2"                     ? ctGexoV2
+                     : name == "Jabo_V2"                     ? ctJaboV2
+                                                             : ctFuvo;
             break;
         case 44:
-            result = name == "Duvi" ? 17 : 13;
+            result = name == "Duvi" ? ctDuvi : ctGavi;
             break;
         case 49:
-            result = name == "Fipo_V2" ? 37 : name == "Fipo_V3" ? 40 : 18;
+            result = name == "Fipo_V2" ? ctFipoV2 : name == "Fipo_V3" ? ctFipoV3 : ctFipo;
             break;
         case 50:
             if (m_pApp != NULL)
@@ -362,66 +362,66 @@ CabinetType CKolm_Obj::GetDetectedCabinetType(const CArray<DetectedRU_Info*>& li
                         if (list[u]->funcIds[f].funcType == ftDX)
                         {
                             result =
-                                m_pApp->TranslateCabinetType(CabinetType(mode == 1 ? 26 : 20),
+                                m_pApp->TranslateCabinetType(mode == 1 ? ctGilu_7 : ctGilu_1,
                                                              list[u]->position.shelf, list[u]->position.slot);
                             if (!facade::NoErrorPending())
                                 VELK_FAILURE_RETURN(CabinetType(result));
                         }
             break;
         case 41:
-            result = 12;
+            result = ctHami;
             break;
         case 45:
-            result = 15;
+            result = ctHeko;
             break;
         case 46:
-            result = 16;
+            result = ctDiro;
             break;
         case 36:
             if (Has(name, "RRU_C"))
-                result = 34;
+                result = ctDezu;
             break;
         case 56:
-            result = 34;
+            result = ctDezu;
             break;
         case 7:
         case 62:
             if (Has(name, "RRU_N"))
-                result = 35;
+                result = ctDoka;
             break;
         case 57:
-            result = 35;
+            result = ctDoka;
             break;
         case 60:
-            result = 41;
+            result = ctHodu;
             break;
         case 71:
-            result = dug ? 55 : 48;
+            result = dug ? ctJokaRUG : ctJokaRUS;
             break;
         case 72:
         case 75:
-            result = dug ? 50 : 53;
+            result = dug ? ctKevoRUG : ctKevoRUS;
             break;
         case 78:
-            result = 51;
+            result = ctLafe;
             break;
         case 79:
-            result = dug ? 54 : 52;
+            result = dug ? ctJiruRUG : ctJiruRUS;
             break;
         case 83:
-            result = dug ? 58 : 56;
+            result = dug ? ctKixaRUG : ctKixaRUS;
             break;
         case 86:
-            result = 57;
+            result = ctKoru;
             break;
         case 93:
-            result = dug ? 60 : 59;
+            result = dug ? ctKaluRUG : ctKaluRUS;
             break;
         case 99:
-            result = dug ? 62 : 61;
+            result = dug ? ctJufeRUG : ctJufeRUS;
             break;
         case 100:
-            result = 63;
+            result = ctKusi;
             break;
         default:
             break;
@@ -440,19 +440,19 @@ void CKolm_Obj::SortDetectedRUs(CArray<DetectedRU_Info*>& list)
     for (INT_PTR i = list.GetSize() - 1; i >= 0; --i)
     {
         DetectedRU_Info* const unit = list[i];
-        if (OneOf(cabinet, {36, 39, 40, 43, 44, 45, 46}) && unit->ruType == 33)
+        if (IsIn(kBfuPuCabinets, cabinet) && unit->ruType == 33)
         {
             delete unit;
             list.RemoveAt(i);
             continue;
         }
-        if (OneOf(cabinet, {34, 35, 36, 39, 40, 43, 44, 45, 46, 47}))
+        if (IsIn(kDokaCabinets, cabinet) || IsIn(kBfuPuCabinets, cabinet))
             switch (unit->ruType)
             {
-            case 6:
-                if (OneOf(cabinet, {36, 40}))
+            case rutDXU:
+                if (cabinet == ctFuvoV2 || cabinet == ctFipoV3)
                     unit->name = "DXU_zoq";
-                else if (OneOf(cabinet, {34, 35, 47}))
+                else if (IsIn(kDokaCabinets, cabinet))
                     unit->name = "MU";
                 else if (IsDUGwithRUG(CabinetType(cabinet)))
                     unit->name = "DUG_zemo";
@@ -464,15 +464,15 @@ void CKolm_Obj::SortDetectedRUs(CArray<DetectedRU_Info*>& list)
                 unit->name = "PSU_DC";
                 break;
             case 23:
-                if (OneOf(cabinet, {36, 39, 40}))
+                if (OneOf(cabinet, {ctFuvoV2, ctBuxeV3, ctFipoV3}))
                     unit->name = "BFU_pu";
                 break;
             case 35:
-                if (cabinet == 36)
+                if (cabinet == ctFuvoV2)
                     unit->name = "Fuvo_V2";
-                else if (cabinet == 35)
+                else if (cabinet == ctDoka)
                     unit->name = "Doka or DokaV2";
-                else if (cabinet == 47)
+                else if (cabinet == ctDokaV2)
                     unit->name = "Doka_V2";
                 break;
             default:

@@ -292,7 +292,7 @@ ServiceResult CKolm_Obj::SetFaultyRUs()
             if (!NamesAnObject(item))
                 continue;
             // A TRX is shown by the unit that carries it.
-            if (item.funcType == 1)
+            if (item.funcType == ftTRX)
             {
                 CTRU_Obj* const tru = manager->GetContainingTRU_Obj(FuncId{ftTRX, BYTE(item.instance)});
                 if (!facade::NoErrorPending())

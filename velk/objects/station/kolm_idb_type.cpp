@@ -16,7 +16,6 @@ namespace
 {
 
 constexpr int kRev176 = 176; // MCTR capabilities, mixed mode
-constexpr int kDugMainUnit = 4;
 // A radio's first data port, as the radio chains name its in-port.
 constexpr BYTE kDataPort1 = 206;
 
@@ -131,7 +130,7 @@ int CKolm_Obj::isExpertModeforMixedmode()
     m_pApp->GetRU_Type(ftDX, 0, mainType, "");
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(-1);
-    if (idb->GetStructRev() < kRev176 || mainType != kDugMainUnit)
+    if (idb->GetStructRev() < kRev176 || mainType != rutDUG_Zuna)
         VELK_RETURN(-1);
     ConfigParams params;
     idb->GetCurrentConfig(params, false, false);

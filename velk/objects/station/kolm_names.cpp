@@ -183,7 +183,7 @@ int CKolm_Obj::GetDetectedRadioUnitType(const CArray<DetectedRU_Info*>& list)
         const DetectedRU_Info* const unit = list[i];
         if (unit == nullptr)
             continue;
-        if (unit->name.Find("DUG") >= 0 && (unit->ruType == 74 || unit->ruType == 6))
+        if (unit->name.Find("DUG") >= 0 && (unit->ruType == rutDUG_Zemo || unit->ruType == rutDXU))
             return 1;
         // A "DADI" unit is the integrated-antenna radio, any other "RUS" the remote one.
         if (unit->name.Find("DADI") >= 0)

@@ -204,17 +204,17 @@ int CPCM_Obj::CabinetType0()
     // Two models share a cabinet type and differ by the cabinet unit's name. The type may come from the
     // cabinet information alone: an IDB without that unit has no name to read, and asking for one
     // would fail the name read's unit check.
-    const FuncType unit = FuncType(cabinetType == 2 ? 7 : 102);
-    if ((cabinetType == 2 || cabinetType == 9) &&
+    const FuncType unit = cabinetType == ctBira ? ftCABINET : ftCABINET_SUB;
+    if ((cabinetType == ctBira || cabinetType == ctFuvo) &&
         (m_pApp->IsExpected(unit, 0, CString()) || m_pApp->IsPrepared(unit, 0, CString())))
     {
         CString name;
         m_pApp->GetRU_Name(unit, 0, name, 0, CString());
         name.Trim();
         if (name == "Kolm_Dezu")
-            cabinetType = 34;
+            cabinetType = ctDezu;
         else if (name == "Kolm_Doka")
-            cabinetType = 35;
+            cabinetType = ctDoka;
     }
     return cabinetType;
 }

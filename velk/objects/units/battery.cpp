@@ -175,7 +175,7 @@ bool CBatteryObj::ShowsParameters(CabinetType cabinetType, BatteryParams& params
 {
     if (m_pApp->GetStructRev() < kFirstRevisionShown)
         return false;
-    if (IsOneOf(int(cabinetType), {5, 6, 7}))
+    if (IsIn(kCompactCabinets, cabinetType))
         return false;
     return GetBatteryParameters(params) == srOK && facade::NoErrorPending();
 }

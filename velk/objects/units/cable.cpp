@@ -318,7 +318,7 @@ void CCableObj::HandleCables(const FuncId& mainUnit, int i, DepWayID way, const 
     const int ft = int(cable.funcType);
     if (AmongTypes(ft, {27, 28, 42, 43, 44, 45, 50, 57, 67, 68, 69}))
     {
-        if (cabinetType == 35 || cabinetType == 47)
+        if (cabinetType == ctDoka || cabinetType == ctDokaV2)
             HandleTRU_RRU_Cables(mainUnit, i, way, chain, names, codes);
         else if (!GetPortNameEx(names, codes) && facade::NoErrorPending())
             HandleCabinetCables(mainUnit, i, way, chain, names, codes);
@@ -331,7 +331,7 @@ void CCableObj::HandleCables(const FuncId& mainUnit, int i, DepWayID way, const 
         HandleRU_RU_Cables(mainUnit, i, way, chain, names, codes);
     else if (AmongTypes(ft, {110, 121, 122}))
     {
-        if (cabinetType == 20)
+        if (cabinetType == ctGilu_1)
             HandleCabinetCables(mainUnit, i, way, chain, names, codes);
         else
             HandleRU_RU_Cables(mainUnit, i, way, chain, names, codes);
@@ -395,7 +395,7 @@ void CCableObj::HandleTRU_RRU_Cables(const FuncId& mainUnit, int i, DepWayID way
                 ends.codeA = c.GetSize() > 0 ? c[c.GetSize() - 1] : CString();
             }
         }
-        else if (cabinetType == 35 && cable.funcType == ftCAB_RXB && splitters == 0)
+        else if (cabinetType == ctDoka && cable.funcType == ftCAB_RXB && splitters == 0)
         {
             ends.portA = "RX4";
             ends.codeA = "255";
@@ -407,11 +407,11 @@ void CCableObj::HandleTRU_RRU_Cables(const FuncId& mainUnit, int i, DepWayID way
             const bool rx1 = p[0] == "RX1";
             ends.portA = p[0];
             ends.codeA = EntryOf(c, 0);
-            if (cabinetType == 35 && splitters > 0)
+            if (cabinetType == ctDoka && splitters > 0)
                 ends.portA = rx1 ? "TX(/RX)2" : "TX(/RX)1";
-            else if (cabinetType == 47 && splitters == 0)
+            else if (cabinetType == ctDokaV2 && splitters == 0)
                 ends.portA = rx1 ? "ANT1" : "ANT2";
-            else if (cabinetType == 47)
+            else if (cabinetType == ctDokaV2)
                 ends.portA = rx1 ? "ANT2" : "ANT1";
         }
     }

@@ -59,7 +59,7 @@ CDXU_Obj::CDXU_Obj(const CString& typeText) : TOperTable(typeText, 0, ftDX, 1, v
     if (velk::ErrorPending())
         VELK_FAILURE_RETURN();
     // The cabinets of types 5 to 7 keep no ECU software on the main unit.
-    const int count = IsOneOf(cabinetType, {5, 6, 7}) ? 5 : 7;
+    const int count = IsIn(kCompactCabinets, cabinetType) ? 5 : 7;
     for (int i = 0; i < count; ++i)
     {
         m_labels[i] = name + kParams[i].label;
@@ -278,7 +278,7 @@ bool CDXU_Obj::AppendCPRI_Info(CString& info)
     m_pApp->GetRU_Type(ftDX, 0, ruType, CString());
     if (!facade::NoErrorPending())
         return false;
-    if (ruType != 4)
+    if (ruType != rutDUG_Zuna)
         return true;
     CPRI_LinkArray links;
     const ServiceResult sr = m_pApp->GetCPRILinkConfiguration(links);

@@ -202,7 +202,7 @@ bool CRU_Obj::RemappedShelf(BYTE shelf, CabinetType cabinetType, int& remapped)
     if (!facade::NoErrorPending())
         return false;
     const bool shelvesFrom21 = (m_pApp->GetStructRev() == 172 || initContRev.Find("40") >= 0) &&
-                               read != srError && (cabinetType == 50 || cabinetType == 53) &&
+                               read != srError && (cabinetType == ctKevoRUG || cabinetType == ctKevoRUS) &&
                                m_pApp->GetPowerSystem(0) == 33;
     if (!shelvesFrom21)
         return true;
@@ -299,10 +299,9 @@ void CRU_Obj::GetPositionInfo(CString& info)
     const FuncId first = m_funcIdList[0];
 
     // The splitter of a cabinet with a shared sector cabinet has no place of its own.
-    const bool sharedSplitter = IsOneOf(cabinetType, {32, 33, 38, 42, 43, 44, 45, 46}) &&
-                                first.funcType == ftSplitter && first.instance == 0 &&
-                                manager->GetNoOfRU(ftRU_EXTERNAL) > 0;
-    if (position.cabinet == 255 || IsOneOf(cabinetType, {34, 35, 47}) || sharedSplitter)
+    const bool sharedSplitter = IsIn(kSharedSectorCabinets, cabinetType) && first.funcType == ftSplitter &&
+                                first.instance == 0 && manager->GetNoOfRU(ftRU_EXTERNAL) > 0;
+    if (position.cabinet == 255 || IsIn(kDokaCabinets, cabinetType) || sharedSplitter)
     {
         info += newer ? "IDB Info:\r\n   -" : "IDB Info:\r\n  Cabinet: Undefined";
     }
@@ -334,7 +333,7 @@ void CRU_Obj::GetPositionInfo(CString& info)
         }
     }
     info += "\r\n";
-    if (cabinetType == 2 && first.funcType == ftIDM && (first.instance == 0 || first.instance == 2))
+    if (cabinetType == ctBira && first.funcType == ftIDM && (first.instance == 0 || first.instance == 2))
     {
         info += "or\r\n";
         info += first.instance == 0 ? "  Cabinet: 0, Center  " : "  Cabinet: 1, Center  ";

@@ -29,11 +29,11 @@ CRU_ActiveObj::CRU_ActiveObj(const CString& typeText, int instance, FuncType fun
 void CRU_ActiveObj::NameRadioUnit(FuncType funcType, int instance)
 {
     const CabinetType cabinetType = m_pApp->GetCabinetType(0, CString());
-    if (IsOneOf(cabinetType, {12, 15, 16, 34, 35, 47}) && instance < 3)
+    if (IsIn(kRruCabinets, cabinetType) && instance < 3)
         m_displayName.Format("RRU %d", instance);
-    else if (IsOneOf(cabinetType, {32, 33, 38, 42, 43, 44, 45, 46}))
+    else if (IsIn(kSharedSectorCabinets, cabinetType))
         m_displayName.Format("DRU %d", instance);
-    else if (cabinetType == 41)
+    else if (cabinetType == ctHodu)
         m_displayName.Format("Kolm Hodu %d", instance);
     else if (GetKolm_Family(cabinetType) == kfNewerSeries)
     {
@@ -138,9 +138,9 @@ void CRU_ActiveObj::GetInventoryInfo(CString& info)
     m_pApp->GetHW_Info(first.funcType, first.instance, productNo, revision, serialNo, comment, type);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    if (IsOneOf(cabinetType, {36, 39, 40, 43, 44, 45, 46}) && type.Find("BFU") >= 0)
+    if (IsIn(kBfuPuCabinets, cabinetType) && type.Find("BFU") >= 0)
         type = "BFU_pu      ";
-    if ((cabinetType == 35 || cabinetType == 47) && first.funcType == ftCABINET_SUB)
+    if ((cabinetType == ctDoka || cabinetType == ctDokaV2) && first.funcType == ftCABINET_SUB)
     {
         productNo.Empty();
         revision.Empty();

@@ -61,7 +61,7 @@ CTRU_Obj::CTRU_Obj(int index) : TOperTable("TRU", index, ftTRX, 2, votTRU)
     const CabinetType cabinetType = idb != nullptr ? idb->GetCurrentCabinetType(0) : ctNone;
     const bool failed = velk::ErrorPending();
     // Made before the functions are added: a double TRU's labels carry the single name.
-    AddSW_Labels(!failed && !IsOneOf(cabinetType, {5, 6, 7}));
+    AddSW_Labels(!failed && !IsIn(kCompactCabinets, cabinetType));
     if (failed)
         VELK_FAILURE_RETURN();
     VELK_RETURN();
@@ -419,7 +419,7 @@ void CTRU_Obj::GetRX_TX_AntennaMappingInfo(CString& text)
     const CabinetType cabinetType = m_pApp->GetCabinetType(0, CString());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    const int radioConfigType = cabinetType == 35 ? idb->GetRadioConfigType() : 0;
+    const int radioConfigType = cabinetType == ctDoka ? idb->GetRadioConfigType() : 0;
     CString unitName;
     GetName(unitName);
     const CString column = TRX_ColumnText();

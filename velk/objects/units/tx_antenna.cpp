@@ -7,7 +7,9 @@
 namespace
 {
 
-constexpr int kWithoutVSWR[] = {5, 6, 7, 12, 15, 16, 32, 33, 34, 35, 38, 42, 43, 44, 45, 46, 47};
+constexpr int kWithoutVSWR[] = {ctGoba,   ctGupa,   ctHiva,   ctHami,   ctHeko,  ctDiro,
+                                ctFazo,   ctGexo,   ctDezu,   ctDoka,   ctJabo,  ctHupe,
+                                ctFazoV2, ctGexoV2, ctHupeV2, ctJaboV2, ctDokaV2};
 const char* const kNotDefined = "Not defined";
 
 CabinetType CurrentCabinetType()

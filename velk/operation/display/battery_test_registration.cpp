@@ -115,7 +115,7 @@ UINT ExpectedMask(Member member, const Facts& facts)
 
 bool ResultOnDug(const Facts& facts)
 {
-    return facts.mainRuType == 4;
+    return facts.mainRuType == rutDUG_Zuna;
 }
 
 } // namespace battery_test

@@ -3,13 +3,14 @@
 // first.
 #pragma once
 
+#include "velk/resources/cabinet_resources.h"
 #include "velk/views/cabinet/cabinet_family.h"
 
 class CCabinetMainRemoteView : public CCabinetFamilyView
 {
     DECLARE_DYNAMIC(CCabinetMainRemoteView)
 public:
-    static constexpr UINT kTemplate = 8030;
+    static constexpr UINT kTemplate = velk::resources::IDD_CABINET_MAIN_REMOTE;
     explicit CCabinetMainRemoteView(int cabinetNo);
     ~CCabinetMainRemoteView() override;
 

@@ -2,13 +2,14 @@
 // and the IDM; below the TRUs three CDUs, or with a CDU-D a DU above an FU and three CUs.
 #pragma once
 
+#include "velk/resources/cabinet_resources.h"
 #include "velk/views/cabinet/cabinet_family.h"
 
 class CCabinetBira_View : public CCabinetFamilyView
 {
     DECLARE_DYNAMIC(CCabinetBira_View)
 public:
-    static constexpr UINT kTemplate = 8002;
+    static constexpr UINT kTemplate = velk::resources::IDD_CABINET_BIRA;
     explicit CCabinetBira_View(int cabinetNo);
     ~CCabinetBira_View() override;
 };
@@ -17,7 +18,7 @@ class CCabinetBira_CduD_View : public CCabinetFamilyView
 {
     DECLARE_DYNAMIC(CCabinetBira_CduD_View)
 public:
-    static constexpr UINT kTemplate = 8012;
+    static constexpr UINT kTemplate = velk::resources::IDD_CABINET_BIRA_CDU_D;
     explicit CCabinetBira_CduD_View(int cabinetNo);
     ~CCabinetBira_CduD_View() override;
 };

@@ -3,13 +3,14 @@
 // CDUs, or with a CDU-D a DU bar above an FU and three CUs.
 #pragma once
 
+#include "velk/resources/cabinet_resources.h"
 #include "velk/views/cabinet/cabinet_family.h"
 
 class CCabinetBolu_View : public CCabinetFamilyView
 {
     DECLARE_DYNAMIC(CCabinetBolu_View)
 public:
-    static constexpr UINT kTemplate = 8003;
+    static constexpr UINT kTemplate = velk::resources::IDD_CABINET_BOLU;
     explicit CCabinetBolu_View(int cabinetNo);
     ~CCabinetBolu_View() override;
 };
@@ -18,7 +19,7 @@ class CCabinetBolu_CduD_View : public CCabinetFamilyView
 {
     DECLARE_DYNAMIC(CCabinetBolu_CduD_View)
 public:
-    static constexpr UINT kTemplate = 8009;
+    static constexpr UINT kTemplate = velk::resources::IDD_CABINET_BOLU_CDU_D;
     explicit CCabinetBolu_CduD_View(int cabinetNo);
     ~CCabinetBolu_CduD_View() override;
 };

@@ -5,13 +5,14 @@
 // them the FCU, two DC/DC units and the BFU.
 #pragma once
 
+#include "velk/resources/cabinet_resources.h"
 #include "velk/views/cabinet/cabinet_family.h"
 
 class CCabinetBuxe_View : public CCabinetFamilyView
 {
     DECLARE_DYNAMIC(CCabinetBuxe_View)
 public:
-    static constexpr UINT kTemplate = 8017;
+    static constexpr UINT kTemplate = velk::resources::IDD_CABINET_BUXE;
     explicit CCabinetBuxe_View(int cabinetNo);
     ~CCabinetBuxe_View() override;
 

@@ -3,13 +3,14 @@
 // three CDUs, the receiver splitter, the DXU, a TMA-CM, three TRUs and the ACCU; the FCU between them.
 #pragma once
 
+#include "velk/resources/cabinet_resources.h"
 #include "velk/views/cabinet/cabinet_family.h"
 
 class CCabinetDafo_View : public CCabinetFamilyView
 {
     DECLARE_DYNAMIC(CCabinetDafo_View)
 public:
-    static constexpr UINT kTemplate = 8023;
+    static constexpr UINT kTemplate = velk::resources::IDD_CABINET_DAFO;
     explicit CCabinetDafo_View(int cabinetNo);
     ~CCabinetDafo_View() override;
 };

@@ -2,13 +2,14 @@
 // with a CDU-D a DU bar above an FU and three CUs), two fans, and four PSUs with the ECU and the DXU.
 #pragma once
 
+#include "velk/resources/cabinet_resources.h"
 #include "velk/views/cabinet/cabinet_family.h"
 
 class CCabinetFeso_View : public CCabinetFamilyView
 {
     DECLARE_DYNAMIC(CCabinetFeso_View)
 public:
-    static constexpr UINT kTemplate = 8004;
+    static constexpr UINT kTemplate = velk::resources::IDD_CABINET_FESO;
     explicit CCabinetFeso_View(int cabinetNo);
     ~CCabinetFeso_View() override;
 };
@@ -17,7 +18,7 @@ class CCabinetFeso_CduD_View : public CCabinetFamilyView
 {
     DECLARE_DYNAMIC(CCabinetFeso_CduD_View)
 public:
-    static constexpr UINT kTemplate = 8008;
+    static constexpr UINT kTemplate = velk::resources::IDD_CABINET_FESO_CDU_D;
     explicit CCabinetFeso_CduD_View(int cabinetNo);
     ~CCabinetFeso_CduD_View() override;
 

@@ -2,13 +2,14 @@
 // top edge, three CDUs, one receiver splitter, six TRUs, the IDM bar, four PSUs, the DXU and a TMA-CM.
 #pragma once
 
+#include "velk/resources/cabinet_resources.h"
 #include "velk/views/cabinet/cabinet_family.h"
 
 class CCabinetFipo_View : public CCabinetFamilyView
 {
     DECLARE_DYNAMIC(CCabinetFipo_View)
 public:
-    static constexpr UINT kTemplate = 8024;
+    static constexpr UINT kTemplate = velk::resources::IDD_CABINET_FIPO;
     explicit CCabinetFipo_View(int cabinetNo);
     ~CCabinetFipo_View() override;
 };

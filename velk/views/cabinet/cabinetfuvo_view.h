@@ -4,13 +4,14 @@
 // bottom the PSUs, the DXU and two TMA-CMs in one of two layouts (types 36 and 40 the alternative one).
 #pragma once
 
+#include "velk/resources/cabinet_resources.h"
 #include "velk/views/cabinet/cabinet_family.h"
 
 class CCabinetFuvo_View : public CCabinetFamilyView
 {
     DECLARE_DYNAMIC(CCabinetFuvo_View)
 public:
-    static constexpr UINT kTemplate = 8014;
+    static constexpr UINT kTemplate = velk::resources::IDD_CABINET_FUVO;
     explicit CCabinetFuvo_View(int cabinetNo);
     ~CCabinetFuvo_View() override;
 

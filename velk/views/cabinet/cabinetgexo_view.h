@@ -4,13 +4,14 @@
 // they serve.
 #pragma once
 
+#include "velk/resources/cabinet_resources.h"
 #include "velk/views/cabinet/cabinet_family.h"
 
 class CCabinetGexo_View : public CCabinetFamilyView
 {
     DECLARE_DYNAMIC(CCabinetGexo_View)
 public:
-    static constexpr UINT kTemplate = 8027;
+    static constexpr UINT kTemplate = velk::resources::IDD_CABINET_GEXO;
     explicit CCabinetGexo_View(int cabinetNo);
     ~CCabinetGexo_View() override;
 

@@ -3,13 +3,14 @@
 // TRUs.
 #pragma once
 
+#include "velk/resources/cabinet_resources.h"
 #include "velk/views/cabinet/cabinet_family.h"
 
 class CCabinetGilu_View : public CCabinetFamilyView
 {
     DECLARE_DYNAMIC(CCabinetGilu_View)
 public:
-    static constexpr UINT kTemplate = 8026;
+    static constexpr UINT kTemplate = velk::resources::IDD_CABINET_GILU;
     explicit CCabinetGilu_View(int cabinetNo);
     ~CCabinetGilu_View() override;
 

@@ -2,13 +2,14 @@
 // unit and a fan; it shows the units of its own cabinet only.
 #pragma once
 
+#include "velk/resources/cabinet_resources.h"
 #include "velk/views/cabinet/cabinet_family.h"
 
 class CCabinetHami_View : public CCabinetFamilyView
 {
     DECLARE_DYNAMIC(CCabinetHami_View)
 public:
-    static constexpr UINT kTemplate = 8018;
+    static constexpr UINT kTemplate = velk::resources::IDD_CABINET_HAMI;
     explicit CCabinetHami_View(int cabinetNo);
     ~CCabinetHami_View() override;
 

@@ -3,13 +3,14 @@
 // shelf 12 and six remote radio positions; units by shelf and slot, whatever their cabinet.
 #pragma once
 
+#include "velk/resources/cabinet_resources.h"
 #include "velk/views/cabinet/slot_pair_page.h"
 
 class CCabinetJiru_View : public CCabinetSlotPairPage
 {
     DECLARE_DYNAMIC(CCabinetJiru_View)
 public:
-    static constexpr UINT kTemplate = 8033;
+    static constexpr UINT kTemplate = velk::resources::IDD_CABINET_JIRU;
     explicit CCabinetJiru_View(int cabinetNo);
     ~CCabinetJiru_View() override;
 

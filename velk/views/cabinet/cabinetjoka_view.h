@@ -5,13 +5,14 @@
 // cabinet.
 #pragma once
 
+#include "velk/resources/cabinet_resources.h"
 #include "velk/views/cabinet/slot_pair_page.h"
 
 class CCabinetJoka_View : public CCabinetSlotPairPage
 {
     DECLARE_DYNAMIC(CCabinetJoka_View)
 public:
-    static constexpr UINT kTemplate = 8329;
+    static constexpr UINT kTemplate = velk::resources::IDD_CABINET_JOKA;
     explicit CCabinetJoka_View(int cabinetNo);
     ~CCabinetJoka_View() override;
 

@@ -2,13 +2,14 @@
 // positions under other control ids on a template of its own.
 #pragma once
 
+#include "velk/resources/cabinet_resources.h"
 #include "velk/views/cabinet/cabinetkalu_view.h"
 
 class CCabinetJufe_View : public CCabinetKalu_View
 {
     DECLARE_DYNAMIC(CCabinetJufe_View)
 public:
-    static constexpr UINT kTemplate = 8044;
+    static constexpr UINT kTemplate = velk::resources::IDD_CABINET_JUFE;
     explicit CCabinetJufe_View(int cabinetNo);
     ~CCabinetJufe_View() override;
 };

@@ -4,6 +4,7 @@
 // slot, whatever their cabinet. The Jufe page is its twin on another template.
 #pragma once
 
+#include "velk/resources/cabinet_resources.h"
 #include "velk/views/cabinet/slot_pair_page.h"
 
 namespace velk::views::cabinet
@@ -54,7 +55,7 @@ class CCabinetKalu_View : public CCabinetSlotPairPage
 {
     DECLARE_DYNAMIC(CCabinetKalu_View)
 public:
-    static constexpr UINT kTemplate = 8043;
+    static constexpr UINT kTemplate = velk::resources::IDD_CABINET_KALU;
     explicit CCabinetKalu_View(int cabinetNo);
     ~CCabinetKalu_View() override;
 

@@ -4,13 +4,14 @@
 // such a cabinet one row further, so its units land in the same rows as on the other page.
 #pragma once
 
+#include "velk/resources/cabinet_resources.h"
 #include "velk/views/cabinet/cabinetkevoV2_view.h"
 
 class CCabinetKevoV2_48_View : public CCabinetKevoV2_View
 {
     DECLARE_DYNAMIC(CCabinetKevoV2_48_View)
 public:
-    static constexpr UINT kTemplate = 8037;
+    static constexpr UINT kTemplate = velk::resources::IDD_CABINET_KEVOV2_48;
     explicit CCabinetKevoV2_48_View(int cabinetNo);
     ~CCabinetKevoV2_48_View() override;
 

@@ -4,6 +4,7 @@
 // slot, whatever their cabinet.
 #pragma once
 
+#include "velk/resources/cabinet_resources.h"
 #include "velk/views/cabinet/slot_pair_page.h"
 
 // The buttons both KevoV2 pages end with, in their widget-array order: the SCU, the fan groups, the
@@ -25,7 +26,7 @@ class CCabinetKevoV2_View : public CCabinetSlotPairPage
 {
     DECLARE_DYNAMIC(CCabinetKevoV2_View)
 public:
-    static constexpr UINT kTemplate = 8036;
+    static constexpr UINT kTemplate = velk::resources::IDD_CABINET_KEVOV2;
     explicit CCabinetKevoV2_View(int cabinetNo);
     ~CCabinetKevoV2_View() override;
 

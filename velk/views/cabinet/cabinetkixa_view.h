@@ -3,13 +3,14 @@
 // to six radio-unit positions.
 #pragma once
 
+#include "velk/resources/cabinet_resources.h"
 #include "velk/views/cabinet/shelf_page.h"
 
 class CCabinetKixa_View : public CCabinetShelfPage
 {
     DECLARE_DYNAMIC(CCabinetKixa_View)
 public:
-    static constexpr UINT kTemplate = 8333;
+    static constexpr UINT kTemplate = velk::resources::IDD_CABINET_KIXA;
     explicit CCabinetKixa_View(int cabinetNo);
     ~CCabinetKixa_View() override;
 

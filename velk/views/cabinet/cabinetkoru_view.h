@@ -4,13 +4,14 @@
 // six radio-unit positions.
 #pragma once
 
+#include "velk/resources/cabinet_resources.h"
 #include "velk/views/cabinet/shelf_page.h"
 
 class CCabinetKoru_View : public CCabinetShelfPage
 {
     DECLARE_DYNAMIC(CCabinetKoru_View)
 public:
-    static constexpr UINT kTemplate = 8041;
+    static constexpr UINT kTemplate = velk::resources::IDD_CABINET_KORU;
     explicit CCabinetKoru_View(int cabinetNo);
     ~CCabinetKoru_View() override;
 

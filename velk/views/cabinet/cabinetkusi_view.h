@@ -3,13 +3,14 @@
 // cabinet; units by shelf and slot, whatever their cabinet.
 #pragma once
 
+#include "velk/resources/cabinet_resources.h"
 #include "velk/views/cabinet/slot_pair_page.h"
 
 class CCabinetKusi_View : public CCabinetSlotPairPage
 {
     DECLARE_DYNAMIC(CCabinetKusi_View)
 public:
-    static constexpr UINT kTemplate = 8045;
+    static constexpr UINT kTemplate = velk::resources::IDD_CABINET_KUSI;
     explicit CCabinetKusi_View(int cabinetNo);
     ~CCabinetKusi_View() override;
 

@@ -3,13 +3,14 @@
 // units; the positions it does not need stay plain drawings of the template.
 #pragma once
 
+#include "velk/resources/cabinet_resources.h"
 #include "velk/views/cabinet/cabinet_family.h"
 
 class CCabinetLafe_View : public CCabinetFamilyView
 {
     DECLARE_DYNAMIC(CCabinetLafe_View)
 public:
-    static constexpr UINT kTemplate = 8332;
+    static constexpr UINT kTemplate = velk::resources::IDD_CABINET_LAFE;
     explicit CCabinetLafe_View(int cabinetNo);
     ~CCabinetLafe_View() override;
 

@@ -19,7 +19,7 @@ using create_idb_test::CreateIdbTest;
 using create_idb_test::FilterCall;
 using create_idb_test::RecordingFilter;
 
-constexpr int kXY = CCreateIDB_StandardListDialog::kEmptySectorConfig;
+constexpr int kXY = bcNoRadioConfiguration;
 
 SCC_Data Entry(const char* name, const char* noOfAnt, std::vector<int> sectorConfigs)
 {

@@ -32,7 +32,7 @@ using create_idb_test::CreateIdbTest;
 using create_idb_test::FilterCall;
 using ListDialog = CCreateIDB_StandardListDialog;
 
-constexpr int kXY = ListDialog::kEmptySectorConfig;
+constexpr int kXY = bcNoRadioConfiguration;
 
 using create_idb_test::BuildableStation;
 using create_idb_test::SccEntry;
