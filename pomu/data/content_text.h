@@ -16,7 +16,11 @@ extern const char kContentTexts[];
 // program's life.
 struct ContentText
 {
-    std::uint32_t offset;
+    // A row's initialiser gives its text columns as bare offsets.
+    constexpr ContentText() = default;
+    constexpr ContentText(std::uint32_t at) : offset(at) {}
+
+    std::uint32_t offset = 0;
 
     operator const char*() const { return kContentTexts + offset; }
 };
