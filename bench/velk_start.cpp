@@ -190,7 +190,7 @@ int main(int argc, char** argv)
     if (folder.empty())
         return 1;
     const int code = velk_bench::RunWithRatios(
-        argc, argv, {{"VelkStartToFirstIdle/manual_time", "BareQMainWindowProgram/manual_time", 3.0}});
+        argc, argv, {{"VelkStartToFirstIdle/manual_time", "BareQMainWindowProgram/manual_time", 2.5}});
     std::error_code error;
     std::filesystem::remove_all(folder, error);
     return code;
