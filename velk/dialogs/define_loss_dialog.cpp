@@ -28,21 +28,6 @@ const define_dialog::HelpGroup kHelpGroups[] = {
     {IDC_LOSS_LABEL, IDC_LOSS_EDIT},
 };
 
-// The classes that take the entry, in their registration order, and the automation target a client
-// reaches each by (the RX link has none).
-template <class... Classes> struct LossClasses
-{
-    static void Register(const define_dialog::Variant& row, bool add)
-    {
-        (define_dialog::RegisterEntry<Classes>(
-             row, {ID_DEFINE_LOSS, ID_DEFINE_LOSS_FOOTER, &CDefineLossDialog::Operate, kLocal}, add),
-         ...);
-    }
-};
-using Registered =
-    LossClasses<CHLOUT_HLIN_CableObj, CCAB_CAB_HLIO_CableObj, CFeederCableObj, CCAB_HLOUT_CableObj,
-                CCAB_HLIN_CableObj, CRRU_RXBP_CableObj, CFeederObj, CASU_CDU_RX_Obj>;
-
 template <class Cable>
 bool CableCall(CRU_PassiveObj* object, double* read, const double* write, ServiceResult& result)
 {
@@ -53,17 +38,31 @@ bool CableCall(CRU_PassiveObj* object, double* read, const double* write, Servic
     return true;
 }
 
-// The loss cables keep the loss as the cable-loss parameter of their first function; the feeder and
-// the RX link as a parameter of their own.
+// The loss cables, which keep the loss as the cable-loss parameter of their first function, and the
+// units that keep it as a parameter of their own: every class that takes the entry, in its
+// registration order (the RX link has no automation target).
+template <class... Cables> struct LossClasses
+{
+    template <class... Units> static void Register(const define_dialog::Variant& row, bool add)
+    {
+        const define_dialog::MenuEntry entry{ID_DEFINE_LOSS, ID_DEFINE_LOSS_FOOTER,
+                                             &CDefineLossDialog::Operate, kLocal};
+        (define_dialog::RegisterEntry<Cables>(row, entry, add), ...);
+        (define_dialog::RegisterEntry<Units>(row, entry, add), ...);
+    }
+
+    static bool CallCable(CRU_PassiveObj* object, double* read, const double* write, ServiceResult& result)
+    {
+        return (CableCall<Cables>(object, read, write, result) || ...);
+    }
+};
+using Loss = LossClasses<CHLOUT_HLIN_CableObj, CCAB_CAB_HLIO_CableObj, CFeederCableObj, CCAB_HLOUT_CableObj,
+                         CCAB_HLIN_CableObj, CRRU_RXBP_CableObj>;
+
 ServiceResult LossCall(CRU_PassiveObj* object, double* read, const double* write)
 {
     ServiceResult result = srError;
-    if (CableCall<CHLOUT_HLIN_CableObj>(object, read, write, result) ||
-        CableCall<CCAB_CAB_HLIO_CableObj>(object, read, write, result) ||
-        CableCall<CFeederCableObj>(object, read, write, result) ||
-        CableCall<CCAB_HLOUT_CableObj>(object, read, write, result) ||
-        CableCall<CCAB_HLIN_CableObj>(object, read, write, result) ||
-        CableCall<CRRU_RXBP_CableObj>(object, read, write, result))
+    if (Loss::CallCable(object, read, write, result))
         return result;
     if (auto* const feeder = dynamic_cast<CFeederObj*>(object))
         return read != nullptr ? feeder->GetLoss(*read) : feeder->SetLoss(*write);
@@ -92,7 +91,7 @@ CDefineLossDialog::CDefineLossDialog() : CDefineDialog(IDD_DEFINE_LOSS)
 
 void CDefineLossDialog::InitOperations(int)
 {
-    Registered::Register(Row(), MainCabinetType() != ctHodu);
+    Loss::Register<CFeederObj, CASU_CDU_RX_Obj>(Row(), MainCabinetType() != ctHodu);
     InstallAutomationEntries();
 }
 

@@ -5,6 +5,7 @@
 
 #include "general/conv_tables.h"
 #include "general/general.h"
+#include "general/one_of.h"
 #include "general/trace.h"
 #include "general/user_info.h"
 #include "platform/ui/command_map.h"
@@ -40,7 +41,7 @@ int REsOf(const ConfigParams& config, int sector)
 
 bool Dialog::IsOneOf(int value, std::initializer_list<int> set)
 {
-    return std::find(set.begin(), set.end(), value) != set.end();
+    return OneOf(value, set);
 }
 
 // ---- the row record
