@@ -16,9 +16,10 @@
 namespace
 {
 
-// The first configuration of the list of Jiru cabinets: a station of the newer series whose
-// radio units stand apart from its main unit.
-constexpr int kStationList = 47;
+// The first configuration of the list of Jiru cabinets with radio groups: a station of the newer
+// series, a main unit and the radio groups beside it, whose IDB the terminal's check builds again
+// as it stands.
+constexpr int kStationList = 41;
 
 } // namespace
 

@@ -168,6 +168,10 @@ TEST_F(TryItStationTest, CheckIdbFindsNoInconsistenciesAndDetectedHwNamesTheStat
         << Text(*view, IDC_HW_IDB_DETAILS);
     EXPECT_EQ(Text(*view, IDC_CAPABILITIES_RESULT), "No inconsistencies were detected")
         << Text(*view, IDC_CAPABILITIES_DETAILS);
+    // The station's IDB is one the terminal's own database builds again as it stands: of the standard
+    // type, with nothing to upgrade.
+    EXPECT_EQ(Text(*view, IDC_IDB_TYPE), "Standard IDB");
+    EXPECT_EQ(Text(*view, IDC_IDB_CHECK_RESULT), "No reason for upgrade has been detected\r\n");
     CCompareHW_AndIDB_View::RemoveAllFrames();
 
     const shell_test::OpenedView detected =
