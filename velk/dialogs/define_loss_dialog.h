@@ -11,6 +11,12 @@ public:
     static constexpr const char* kClassName = "CDefineLossDialog";
     static constexpr double kMaxLoss = 384.0;
 
+    // The value the dialog shows and the user changes.
+    struct Values
+    {
+        double loss = 0;
+    };
+
     CDefineLossDialog();
 
     // At the operation manager's start and at each of its updates.
@@ -39,5 +45,5 @@ private:
     // The setter with `loss`; the dialog closes on success, otherwise the user is told why.
     ServiceResult Store(double loss);
 
-    double m_macroLoss = 0;
+    Values m_macroValues;
 };

@@ -13,6 +13,12 @@ public:
     static constexpr BYTE kMinTEI = 12;
     static constexpr BYTE kMaxTEI = 63;
 
+    // The value the dialog shows and the user changes.
+    struct Values
+    {
+        BYTE tei = 0;
+    };
+
     CDefineTEI_Dialog();
 
     // Once, from the operation manager's constructor.
@@ -36,5 +42,5 @@ protected:
     std::span<const define_dialog::HelpGroup> HelpGroups() const override;
 
 private:
-    BYTE m_macroTEI = 0;
+    Values m_macroValues;
 };

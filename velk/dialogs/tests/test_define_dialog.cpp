@@ -20,9 +20,11 @@
 
 #include <algorithm>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,50 @@ std::ostream& operator<<(std::ostream& out, const Outcome& o)
     return out << "window " << o.window << " shown '" << o.shown << "' reset '" << o.afterReset << "' stored "
                << o.stored << " boxes " << o.boxes << " logged " << o.logged << " updates "
                << o.managerUpdates << " answer " << o.answer;
+}
+
+// The one number reader of the family's fields, whole and decimal, over a range with negatives and
+// over the 32-bit one: what each text gives (nullopt: no number in the range).
+TEST(DefineNumberReader, WhatEachTextGives)
+{
+    const struct
+    {
+        const char* text;
+        std::optional<long> whole;    // in -100..100
+        std::optional<long> wide;     // in the 32-bit range
+        std::optional<double> number; // decimal, in -100..100
+    } rows[] = {
+        {"12", 12, 12, 12.0},
+        {" 12", 12, 12, 12.0},
+        {"12 ", 12, 12, 12.0},
+        {"+12", 12, 12, 12.0},
+        {"12abc", {}, {}, {}},
+        {"", {}, {}, {}},
+        {"  ", {}, {}, {}},
+        {"-", {}, {}, {}},
+        {"-0", 0, 0, 0.0},
+        {"2147483647", {}, 2147483647, {}},
+        {"2147483648", {}, {}, {}},
+        {"-2147483649", {}, {}, {}},
+        {"99999999999999999999", {}, {}, {}},
+        {"1e3", {}, {}, {}},
+        {"12.5", {}, {}, 12.5},
+        {"1 2", {}, {}, {}},
+        {"0x10", {}, {}, {}},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(std::string("\"") + row.text + "\"");
+        long whole = -7;
+        EXPECT_EQ(define_dialog::ReadInteger(row.text, -100, 100, whole), row.whole.has_value());
+        EXPECT_EQ(whole, row.whole.value_or(-7)) << "a refusal leaves the value";
+        long wide = -7;
+        EXPECT_EQ(define_dialog::ReadInteger(row.text, INT32_MIN, INT32_MAX, wide), row.wide.has_value());
+        EXPECT_EQ(wide, row.wide.value_or(-7));
+        double number = -7;
+        EXPECT_EQ(define_dialog::ReadDecimal(row.text, -100, 100, number), row.number.has_value());
+        EXPECT_EQ(number, row.number.value_or(-7));
+    }
 }
 
 TEST_F(DefineDialogTest, EveryRowsAutomationEntryDoesItsRunStylesOutcome)
