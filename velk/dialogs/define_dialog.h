@@ -449,10 +449,29 @@ public:
     bool HasEnded() const { return m_ended; }
 
     // The windowless store; srOK when stored. A member without its own stores nothing; one whose OnOK
-    // carries the windowless store (Store::kOnOK) runs that branch from here.
-    virtual ServiceResult OnMacroOK() { return srNotImplemented; }
-    // True when every macro value is valid; otherwise the member's text is shown (logged).
-    virtual bool CheckMacroData() = 0;
+    // carries the windowless store (Store::kOnOK) runs that branch from here. A member on field rows
+    // stores its macro values.
+    virtual ServiceResult OnMacroOK()
+    {
+        if constexpr (OnRows())
+        {
+            VELK_TRACE_FUNCTION("CDefineDialog::OnMacroOK()");
+            if (!VELK_CHECK(m_object != NULL))
+                VELK_ERROR_RETURN(srError);
+            Member& member = static_cast<Member&>(*this);
+            VELK_RETURN(member.StoreValues(member.m_macroValues));
+        }
+        return srNotImplemented;
+    }
+    // True when every macro value is valid; otherwise the member's text is shown (logged). A member on
+    // field rows has its values checked against the rows' ranges.
+    virtual bool CheckMacroData()
+    {
+        if constexpr (OnRows())
+            return CheckFields(Member::Fields(), static_cast<Member&>(*this).m_macroValues);
+        VELK_CHECK(!"a member off the field rows checks its own automation values");
+        return false;
+    }
     // A member whose window edits values that its entry reads before the window opens and stores once
     // the window ended with OK (the CPRI links). The read before a window without automation values:
     // false keeps the window shut, told when `tell` is set. The store: false when not stored (told).
@@ -463,12 +482,49 @@ protected:
     explicit CDefineDialog(UINT templateId) : CDialog(templateId, nullptr) {}
 
     // ---- What a member gives ----
+    // A member whose values are all number fields is on field rows: it gives, reachable from here (a
+    // friend), `Values`, `static std::span<const define_dialog::Field<Values>> Fields()`, the automation
+    // values `Values m_macroValues`, `bool ObjectValues(Values&)` (the object's; false: none to show)
+    // and `ServiceResult StoreValues(const Values&)` (the store of OK and of the windowless store,
+    // ended by its result, EndByResult). The engine makes the fill, Reset, OK's read, the automation
+    // check and the windowless store from them; the member may still give any of those itself.
+    static constexpr bool OnRows()
+    {
+        return requires(Member & member, typename Member::Values & values)
+        {
+            Member::Fields();
+            member.m_macroValues;
+            member.ObjectValues(values);
+            member.StoreValues(values);
+        };
+    }
     // The fixed part of the title.
     virtual CString TitleText() const = 0;
     // Reset's fill: the macro values (macro flag set) or the object's.
-    virtual void ShowValues() = 0;
+    virtual void ShowValues()
+    {
+        if constexpr (OnRows())
+        {
+            Member& member = static_cast<Member&>(*this);
+            typename Member::Values values = member.m_macroValues;
+            if (m_macro != 0 || member.ObjectValues(values))
+                FillFields(Member::Fields(), values);
+            return;
+        }
+        VELK_CHECK(!"a member off the field rows fills its own controls");
+    }
     // OK's read, check and store of the control values (m_object is there, no write runs).
-    virtual void StoreControls() = 0;
+    virtual void StoreControls()
+    {
+        if constexpr (OnRows())
+        {
+            typename Member::Values values{};
+            if (ReadFields(Member::Fields(), values))
+                static_cast<Member&>(*this).StoreValues(values);
+            return;
+        }
+        VELK_CHECK(!"a member off the field rows reads its own controls");
+    }
     // The control groups that help names by one control.
     virtual std::span<const define_dialog::HelpGroup> HelpGroups() const { return {}; }
 

@@ -132,22 +132,19 @@ ServiceResult CDefineLossDialog::WriteLoss(CRU_PassiveObj* object, double loss)
     return LossCall(object, nullptr, &loss);
 }
 
-bool CDefineLossDialog::CheckMacroData()
+std::span<const define_dialog::Field<V>> CDefineLossDialog::Fields()
 {
-    return CheckFields(kFields, m_macroValues);
+    return kFields;
 }
 
-ServiceResult CDefineLossDialog::OnMacroOK()
+bool CDefineLossDialog::ObjectValues(Values& values)
 {
-    VELK_TRACE_FUNCTION("CDefineLossDialog::OnMacroOK()");
-    if (!VELK_CHECK(m_object != NULL))
-        VELK_ERROR_RETURN(srError);
-    VELK_RETURN(Store(m_macroValues.loss));
+    return ReadLoss(m_object, values.loss) == srOK;
 }
 
-ServiceResult CDefineLossDialog::Store(double loss)
+ServiceResult CDefineLossDialog::StoreValues(const Values& values)
 {
-    const ServiceResult result = WriteLoss(m_object, loss);
+    const ServiceResult result = WriteLoss(m_object, values.loss);
     if (result == srOK)
     {
         End(IDOK);
@@ -162,17 +159,10 @@ ServiceResult CDefineLossDialog::Store(double loss)
 void CDefineLossDialog::ShowValues()
 {
     Values values = m_macroValues;
-    if (m_macro != 0 || ReadLoss(m_object, values.loss) == srOK)
+    if (m_macro != 0 || ObjectValues(values))
         FillFields(kFields, values);
     else
         SetDlgItemText(IDC_LOSS_EDIT, "Unknown");
-}
-
-void CDefineLossDialog::StoreControls()
-{
-    Values values;
-    if (ReadFields(kFields, values))
-        Store(values.loss);
 }
 
 std::span<const define_dialog::HelpGroup> CDefineLossDialog::HelpGroups() const

@@ -32,18 +32,20 @@ public:
     static ServiceResult ReadLoss(CRU_PassiveObj* object, double& loss);
     static ServiceResult WriteLoss(CRU_PassiveObj* object, double loss);
 
-    bool CheckMacroData() override;
-    ServiceResult OnMacroOK() override;
+    // The field rows (define_dialog.h).
+    static std::span<const define_dialog::Field<Values>> Fields();
 
 protected:
     CString TitleText() const override { return "Define Loss for "; }
+    // The engine's fill, or "Unknown" when the unit's loss cannot be read.
     void ShowValues() override;
-    void StoreControls() override;
     std::span<const define_dialog::HelpGroup> HelpGroups() const override;
 
 private:
-    // The setter with `loss`; the dialog closes on success, otherwise the user is told why.
-    ServiceResult Store(double loss);
+    friend CDefineDialog;
+    bool ObjectValues(Values& values);
+    // The setter with the loss; the dialog closes on success, otherwise the user is told why.
+    ServiceResult StoreValues(const Values& values);
 
     Values m_macroValues;
 };

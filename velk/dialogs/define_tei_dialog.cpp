@@ -106,33 +106,20 @@ void CDefineTEI_Dialog::InstallAutomationEntries()
                        });
 }
 
-bool CDefineTEI_Dialog::CheckMacroData()
+std::span<const define_dialog::Field<V>> CDefineTEI_Dialog::Fields()
 {
-    return CheckFields(kFields, m_macroValues);
+    return kFields;
 }
 
-ServiceResult CDefineTEI_Dialog::OnMacroOK()
+bool CDefineTEI_Dialog::ObjectValues(Values& values)
 {
-    VELK_TRACE_FUNCTION("CDefineTEI_Dialog::OnMacroOK()");
-    if (!VELK_CHECK(m_object != NULL))
-        VELK_ERROR_RETURN(srError);
-    const ServiceResult result = m_object->SetTEI(m_macroValues.tei);
-    VELK_RETURN(EndByResult(result, "Couldn't set TEI!\r\n\r\n", IDS_COULD_NOT_SET_TEI));
+    values.tei = m_object->GetTEI();
+    return true;
 }
 
-void CDefineTEI_Dialog::ShowValues()
+ServiceResult CDefineTEI_Dialog::StoreValues(const Values& values)
 {
-    Values values = m_macroValues;
-    if (m_macro == 0)
-        values.tei = m_object->GetTEI();
-    FillFields(kFields, values);
-}
-
-void CDefineTEI_Dialog::StoreControls()
-{
-    Values values;
-    if (ReadFields(kFields, values))
-        EndByResult(m_object->SetTEI(values.tei), "Couldn't set TEI!\r\n\r\n", IDS_COULD_NOT_SET_TEI);
+    return EndByResult(m_object->SetTEI(values.tei), "Couldn't set TEI!\r\n\r\n", IDS_COULD_NOT_SET_TEI);
 }
 
 std::span<const define_dialog::HelpGroup> CDefineTEI_Dialog::HelpGroups() const

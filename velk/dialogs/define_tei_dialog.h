@@ -32,15 +32,17 @@ public:
     // The automation targets kDefineTEI and kDefineTEI_Micro.
     static void InstallAutomationEntries();
 
-    bool CheckMacroData() override;
-    ServiceResult OnMacroOK() override;
+    // The field rows (define_dialog.h).
+    static std::span<const define_dialog::Field<Values>> Fields();
 
 protected:
     CString TitleText() const override { return "Define TEI for "; }
-    void ShowValues() override;
-    void StoreControls() override;
     std::span<const define_dialog::HelpGroup> HelpGroups() const override;
 
 private:
+    friend CDefineDialog;
+    bool ObjectValues(Values& values);
+    ServiceResult StoreValues(const Values& values);
+
     Values m_macroValues;
 };
