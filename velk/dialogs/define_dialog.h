@@ -3,7 +3,8 @@
 // automation entry by run style, Reset, the numeric field rule of OK, the report of a store's result,
 // the station write under the progress dialog with the cancel-and-disconnect road, and help. What
 // differs between members is one row of data per member class (the variants), which the engine reads;
-// a member gives its controls, its checks and its getter and setter calls.
+// a member gives its controls, its checks and its getter and setter calls. Number fields are rows as
+// well (Field): the engine fills, reads and checks them, every typed number through one reader.
 #pragma once
 
 #include "velk/objects/base_object.h"
@@ -83,8 +84,11 @@ enum class Title
 
 enum class Exchange
 {
-    kNone,         // controls read and written directly
-    kClassLibrary, // the class library's data exchange with its range check
+    kNone, // controls read and written directly
+    // The class library's data exchange with its range check. It refuses trailing text and an empty
+    // field itself, with its own prompts (a parse prompt apart from the range prompt, an unsigned field
+    // taking no sign), so its members keep it rather than field rows.
+    kClassLibrary,
 };
 
 // The text CheckMacroData shows for wrong automation values.
@@ -600,19 +604,6 @@ protected:
         return false;
     }
 
-    // One whole number field by the one reader. A failure shows `messageId`, takes the focus to the
-    // field and selects its text.
-    bool ReadNumber(int controlId, long min, long max, UINT messageId, long& value)
-    {
-        if (define_dialog::ReadInteger(GetDlgItemText(controlId), min, max, value))
-            return true;
-        FailField(controlId, messageId);
-        return false;
-    }
-    void FailField(int controlId, UINT messageId)
-    {
-        define_dialog::RefuseField(*this, controlId, {messageId});
-    }
     // The focus to the field, its text selected.
     void SelectField(int controlId) { define_dialog::SelectField(*this, controlId); }
 

@@ -35,26 +35,41 @@ using namespace velk::resources;
 using RunKind = define_dialog::Run;
 using define_dialog::Variant;
 
-// A member for the engine alone: one value (1 to 99) in the TEI template's edit, kept in `stored`
-// (its IDB); its row is whichever member kClassName names.
+// A member for the engine alone, on field rows: one value (1 to 99) in the TEI template's edit, kept
+// in `stored` (its IDB); its row is whichever member kClassName names.
 class CTestMember : public CDefineDialog<CTestMember, CBaseObject>
 {
 public:
     static inline const char* kClassName = "CDefineTEI_Dialog";
     static inline long stored = 5;
     static inline ServiceResult storeResult = srOK;
-    int macroValue = 0;
+
+    struct Values
+    {
+        int value = 0;
+    };
+    Values m_macroValues;
 
     CTestMember() : CDefineDialog(IDD_DEFINE_TEI)
     {
         RegisterVelkResources();
         m_template = velk::ui::FindDialogTemplate(nullptr, IDD_DEFINE_TEI);
     }
-    bool CheckMacroData() override
+    static std::span<const define_dialog::Field<Values>> Fields()
     {
-        return macroValue >= 1 && macroValue <= 99 ? true : RefuseMacroData("Value is outside 1-99\r\n");
+        static const define_dialog::Field<Values> fields[] = {define_dialog::FieldOf<&Values::value>(
+            IDC_TEI_EDIT, 1, 99, {IDS_INVALID_TEI}, 0, "Value is outside 1-99\r\n")};
+        return fields;
     }
-    ServiceResult OnMacroOK() override { return EndByResult(Store(macroValue), "Couldn't store!\r\n\r\n"); }
+    bool ObjectValues(Values& values)
+    {
+        values.value = static_cast<int>(stored);
+        return true;
+    }
+    ServiceResult StoreValues(const Values& values)
+    {
+        return EndByResult(Store(values.value), "Couldn't store!\r\n\r\n");
+    }
 
 protected:
     // A member of the class library's exchange shows its automation values through it.
@@ -62,21 +77,9 @@ protected:
     {
         if (Row().exchange == define_dialog::Exchange::kClassLibrary && m_macro != 0 &&
             !dx->m_bSaveAndValidate)
-            velk::ui::DDX_Text(dx, IDC_TEI_EDIT, macroValue);
+            velk::ui::DDX_Text(dx, IDC_TEI_EDIT, m_macroValues.value);
     }
     CString TitleText() const override { return "Test for "; }
-    void ShowValues() override
-    {
-        CString text;
-        text.Format("%ld", m_macro != 0 ? long(macroValue) : stored);
-        SetDlgItemText(IDC_TEI_EDIT, text);
-    }
-    void StoreControls() override
-    {
-        long value = 0;
-        if (ReadNumber(IDC_TEI_EDIT, 1, 99, IDS_INVALID_TEI, value))
-            EndByResult(Store(value), "Couldn't store!\r\n\r\n");
-    }
     std::span<const define_dialog::HelpGroup> HelpGroups() const override { return kGroups; }
 
 private:
@@ -217,8 +220,9 @@ TEST_F(DefineDialogTest, EveryRowsAutomationEntryDoesItsRunStylesOutcome)
                     });
                 NewErrors();
                 const int updatesBefore = operationUpdates;
-                got.answer = CTestMember::Automate(
-                    object, "DXU", [valid](CTestMember& member) { member.macroValue = valid ? 40 : 200; });
+                got.answer = CTestMember::Automate(object, "DXU",
+                                                   [valid](CTestMember& member)
+                                                   { member.m_macroValues.value = valid ? 40 : 200; });
                 got.stored = CTestMember::stored;
                 got.boxes = static_cast<int>(texts.size());
                 got.logged = NewErrors().find("Value is outside 1-99") != std::string::npos;
@@ -273,13 +277,13 @@ TEST_F(DefineDialogTest, AFailedStoreIsReportedTheDialogStaysOpenAndTheClientHea
         });
     NewErrors();
     g_visualMode = 1;
-    EXPECT_FALSE(CTestMember::Automate(object, "DXU", [](CTestMember& m) { m.macroValue = 40; }));
+    EXPECT_FALSE(CTestMember::Automate(object, "DXU", [](CTestMember& m) { m.m_macroValues.value = 40; }));
     EXPECT_TRUE(stillOpen) << "25 is reported, not taken for stored";
     EXPECT_EQ(texts, (std::vector<std::string>{"Couldn't store!\r\n\r\nError\r\n"}));
     EXPECT_NE(NewErrors().find("CDefineTEI_Dialog: automation not carried out"), std::string::npos);
     // Without a window the same result fails the call and leaves its line.
     g_visualMode = 0;
-    EXPECT_FALSE(CTestMember::Automate(object, "DXU", [](CTestMember& m) { m.macroValue = 40; }));
+    EXPECT_FALSE(CTestMember::Automate(object, "DXU", [](CTestMember& m) { m.m_macroValues.value = 40; }));
     EXPECT_NE(NewErrors().find("the values were not stored"), std::string::npos);
     g_visualMode = 1;
 }
@@ -315,7 +319,7 @@ TEST_F(DefineDialogTest, ARowsCapabilityGateStopsTheEntryWhileConnectedToAStatio
         g_visualMode = static_cast<std::uint32_t>(c.style);
         const int updates = operationUpdates;
         EXPECT_EQ(CTestMember::Automate(
-                      object, "Kolm", [](CTestMember& m) { m.macroValue = 40; }, "Not capable"),
+                      object, "Kolm", [](CTestMember& m) { m.m_macroValues.value = 40; }, "Not capable"),
                   c.stored);
         g_visualMode = 1;
         EXPECT_EQ(CTestMember::stored, c.stored ? 40 : 5);
