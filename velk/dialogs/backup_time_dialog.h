@@ -1,6 +1,9 @@
 // A page of the backup-time test parameters dialog: a frameless child dialog that shows part of one
 // backup-time test record, checks what the user enters and writes its part back when the dialog's OK
 // asks. The record is the dialog's; a page only points at it.
+// The pages are not on the define-dialog engine's field rows: their numbers go through the class
+// library's exchange (DDX_Text with DDV_MinMax*), which refuses trailing text and an empty field with
+// its own prompts, and the stop voltage has a syntax message of its own before that.
 #pragma once
 
 #include "kolm/kolm.h"

@@ -2,6 +2,9 @@
 // of the dialog that works on the maps the dialog owns. The first three pages hold a group of
 // controls per battery group: the first for the first record of the map, the second for the second,
 // whatever their keys, so that a group is shown and saved from the same controls.
+// The pages are not on the define-dialog engine's field rows: their voltages are read as tenths
+// (TenthsFromText, the digits past the tenth cut) with a syntax message and a range message of their
+// own, through the class library's exchange.
 #pragma once
 
 #include "velk/dialogs/battery_parameter_reads.h"

@@ -6,8 +6,8 @@
 
 #include "platform/ui/cursors.h"
 
-#include <charconv>
 #include <cmath>
+#include <limits>
 
 using namespace velk::resources;
 
@@ -57,11 +57,11 @@ std::optional<double> CCalibrateOscillatorDialog::FrequencyOf(const CString& tex
     }
     if (points > 1)
         return std::nullopt;
-    // Parsed without the locale: a "." is the decimal point whatever the desktop's language.
+    // The family's reader, without the locale: a "." is the decimal point whatever the desktop's
+    // language. Nothing to read ("", ".") leaves 0, which the range refuses.
     double value = 0;
-    const char* const begin = text.GetString();
-    if (std::from_chars(begin, begin + text.GetLength(), value).ec != std::errc())
-        value = 0;
+    define_dialog::ReadDecimal(text, std::numeric_limits<double>::lowest(),
+                               std::numeric_limits<double>::max(), value);
     return value;
 }
 

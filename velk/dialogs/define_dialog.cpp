@@ -5,6 +5,7 @@
 
 #include "general/conv_tables.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
@@ -164,12 +165,16 @@ CString FailureLine(const CString& failureText, ServiceResult result)
     return failureText + g_serviceResultTypeConvTableObj.ID_ToText(result, CT_PLAIN_LOOKUP);
 }
 
-bool ReadDecimal(const CString& text, double min, double max, double& value)
+namespace
+{
+
+// The field's text without the blanks around it when it holds one number of the reader's form (an
+// optional sign, digits, at most one decimal point where `decimal` allows it); empty otherwise.
+CString NumberText(const CString& text, bool decimal)
 {
     CString trimmed = text;
     trimmed.Trim();
-    const char* const begin = trimmed.GetString();
-    const char* p = begin;
+    const char* p = trimmed.GetString();
     if (*p == '-' || *p == '+')
         ++p;
     int digits = 0;
@@ -178,18 +183,87 @@ bool ReadDecimal(const CString& text, double min, double max, double& value)
     {
         if (IsDigit(*p))
             ++digits;
-        else if (*p == '.' && points == 0)
+        else if (decimal && *p == '.' && points == 0)
             ++points;
         else
-            return false;
+            return CString();
     }
-    if (digits == 0)
+    return digits == 0 ? CString() : trimmed;
+}
+
+} // namespace
+
+bool ReadDecimal(const CString& text, double min, double max, double& value)
+{
+    const CString number = NumberText(text, true);
+    if (number.IsEmpty())
         return false;
-    const double number = std::strtod(begin, nullptr);
-    if (!std::isfinite(number) || number < min || number > max)
+    const double read = std::strtod(number.GetString(), nullptr);
+    if (!InRange(read, min, max))
         return false;
-    value = number;
+    value = read;
     return true;
+}
+
+bool ReadInteger(const CString& text, long min, long max, long& value)
+{
+    const CString number = NumberText(text, false);
+    if (number.IsEmpty())
+        return false;
+    // strtoll stops at its own limits (ERANGE) where digits would wrap a narrower type.
+    errno = 0;
+    const long long read = std::strtoll(number.GetString(), nullptr, 10);
+    if (errno == ERANGE || read < min || read > max)
+        return false;
+    value = static_cast<long>(read);
+    return true;
+}
+
+bool InRange(double value, double min, double max)
+{
+    return std::isfinite(value) && value >= min && value <= max;
+}
+
+CString FieldText(double value, int decimals)
+{
+    CString text;
+    text.Format("%.*f", decimals, value);
+    return text;
+}
+
+bool ReadField(const CString& text, double min, double max, int decimals, double& value)
+{
+    if (decimals > 0)
+        return ReadDecimal(text, min, max, value);
+    long whole = 0;
+    if (!ReadInteger(text, static_cast<long>(std::ceil(min)), static_cast<long>(std::floor(max)), whole))
+        return false;
+    value = static_cast<double>(whole);
+    return true;
+}
+
+CString MessageText(const Message& message)
+{
+    return message.id != 0 ? OperationText(message.id) : CString(message.text);
+}
+
+void SelectField(velk::ui::CDialog& dialog, int controlId)
+{
+    velk::ui::CWnd* const control = dialog.GetDlgItem(controlId);
+    if (control == nullptr)
+        return;
+    dialog.GotoDlgCtrl(control);
+    if (auto* edit = dynamic_cast<velk::ui::CEdit*>(control))
+        edit->SetSel(0, -1);
+}
+
+void RefuseField(velk::ui::CDialog& dialog, int controlId, const Message& message)
+{
+    if (message.id != 0)
+        DisplayUserInfo(message.id, MB_ICONEXCLAMATION);
+    else
+        DisplayUserInfo(message.text, MB_ICONEXCLAMATION);
+    SelectField(dialog, controlId);
 }
 
 void LogAutomationFailure(const char* className, const char* cause)

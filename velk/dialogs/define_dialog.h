@@ -3,7 +3,8 @@
 // automation entry by run style, Reset, the numeric field rule of OK, the report of a store's result,
 // the station write under the progress dialog with the cancel-and-disconnect road, and help. What
 // differs between members is one row of data per member class (the variants), which the engine reads;
-// a member gives its controls, its checks and its getter and setter calls.
+// a member gives its controls, its checks and its getter and setter calls. Number fields are rows as
+// well (Field): the engine fills, reads and checks them, every typed number through one reader.
 #pragma once
 
 #include "velk/objects/base_object.h"
@@ -83,8 +84,11 @@ enum class Title
 
 enum class Exchange
 {
-    kNone,         // controls read and written directly
-    kClassLibrary, // the class library's data exchange with its range check
+    kNone, // controls read and written directly
+    // The class library's data exchange with its range check. It refuses trailing text and an empty
+    // field itself, with its own prompts (a parse prompt apart from the range prompt, an unsigned field
+    // taking no sign), so its members keep it rather than field rows.
+    kClassLibrary,
 };
 
 // The text CheckMacroData shows for wrong automation values.
@@ -163,9 +167,105 @@ CString FailureText(const CString& failureText, ServiceResult result);
 // The member's failure text followed by the result's text alone.
 CString FailureLine(const CString& failureText, ServiceResult result);
 
-// A decimal number within [min, max] with nothing else in the field but blanks around it: no empty
-// field, no trailing text, no exponent, hexadecimal, infinity or NaN.
+// The one reader of numbers typed into the family's fields: a number within [min, max] with nothing
+// else in the field but blanks around it, an optional sign before it. An empty field, trailing text,
+// an exponent, hexadecimal, infinity or NaN are no number; a number past the range is refused, never
+// wrapped. ReadDecimal takes one decimal point, ReadInteger none.
 bool ReadDecimal(const CString& text, double min, double max, double& value);
+bool ReadInteger(const CString& text, long min, long max, long& value);
+
+// What a field's refusal shows: the string-table text `id`, or the member's own `text`.
+struct Message
+{
+    UINT id = 0;
+    const char* text = "";
+};
+CString MessageText(const Message& message);
+
+// One number field of a member over its values `Values`: the control that shows it, the getter and
+// setter of its value, its range, the message that refuses a field without a number in the range,
+// and the decimals it is shown with (0: a whole number, typed without a point). `macroLine` is the
+// automation check's line when it is not the message's text.
+template <class Values> struct Field
+{
+    int control;
+    double (*get)(const Values&);
+    void (*set)(Values&, double);
+    double min;
+    double max;
+    Message message;
+    int decimals = 0;
+    const char* macroLine = nullptr;
+};
+
+template <class> struct MemberOf;
+template <class V, class T> struct MemberOf<T V::*>
+{
+    using Values = V;
+    using Type = T;
+};
+template <auto member> double GetMember(const typename MemberOf<decltype(member)>::Values& values)
+{
+    return static_cast<double>(values.*member);
+}
+template <auto member> void SetMember(typename MemberOf<decltype(member)>::Values& values, double value)
+{
+    values.*member = static_cast<typename MemberOf<decltype(member)>::Type>(value);
+}
+// A field whose value is the member `member` of the values.
+template <auto member, class Values = typename MemberOf<decltype(member)>::Values>
+constexpr Field<Values> FieldOf(int control, double min, double max, Message message, int decimals = 0,
+                                const char* macroLine = nullptr)
+{
+    return {control, &GetMember<member>, &SetMember<member>, min, max, message, decimals, macroLine};
+}
+
+// A field's value as it is shown, and the one reader over a field's text by its decimals.
+CString FieldText(double value, int decimals);
+bool ReadField(const CString& text, double min, double max, int decimals, double& value);
+// The value is within [min, max] (and finite).
+bool InRange(double value, double min, double max);
+
+// The focus to the dialog's control, its text selected.
+void SelectField(velk::ui::CDialog& dialog, int controlId);
+// A refused field: its message, then the focus with the text selected.
+void RefuseField(velk::ui::CDialog& dialog, int controlId, const Message& message);
+
+// The fill (and Reset's): every field shows its value of `values`.
+template <class Fields, class Values>
+void FillFields(velk::ui::CDialog& dialog, const Fields& fields, const Values& values)
+{
+    for (const Field<Values>& field : fields)
+        dialog.SetDlgItemText(field.control, FieldText(field.get(values), field.decimals));
+}
+
+// The store's read: every field's number into `values`; at the first field without a number in its
+// range, its message and the focus, and false.
+template <class Fields, class Values>
+bool ReadFields(velk::ui::CDialog& dialog, const Fields& fields, Values& values)
+{
+    for (const Field<Values>& field : fields)
+    {
+        double value = 0;
+        if (!ReadField(dialog.GetDlgItemText(field.control), field.min, field.max, field.decimals, value))
+        {
+            RefuseField(dialog, field.control, field.message);
+            return false;
+        }
+        field.set(values, value);
+    }
+    return true;
+}
+
+// The automation check: the first field whose value in `values` is out of its range; null when none.
+template <class Fields, class Values>
+const Field<Values>* FieldOutOfRange(const Fields& fields, const Values& values)
+{
+    for (const Field<Values>& field : fields)
+        if (!InRange(field.get(values), field.min, field.max))
+            return &field;
+    return nullptr;
+}
 
 // What the automation entry leaves in the log when it did not carry the values out.
 void LogAutomationFailure(const char* className, const char* cause);
@@ -353,10 +453,29 @@ public:
     bool HasEnded() const { return m_ended; }
 
     // The windowless store; srOK when stored. A member without its own stores nothing; one whose OnOK
-    // carries the windowless store (Store::kOnOK) runs that branch from here.
-    virtual ServiceResult OnMacroOK() { return srNotImplemented; }
-    // True when every macro value is valid; otherwise the member's text is shown (logged).
-    virtual bool CheckMacroData() = 0;
+    // carries the windowless store (Store::kOnOK) runs that branch from here. A member on field rows
+    // stores its macro values.
+    virtual ServiceResult OnMacroOK()
+    {
+        if constexpr (OnRows())
+        {
+            VELK_TRACE_FUNCTION("CDefineDialog::OnMacroOK()");
+            if (!VELK_CHECK(m_object != NULL))
+                VELK_ERROR_RETURN(srError);
+            Member& member = static_cast<Member&>(*this);
+            VELK_RETURN(member.StoreValues(member.m_macroValues));
+        }
+        return srNotImplemented;
+    }
+    // True when every macro value is valid; otherwise the member's text is shown (logged). A member on
+    // field rows has its values checked against the rows' ranges.
+    virtual bool CheckMacroData()
+    {
+        if constexpr (OnRows())
+            return CheckFields(Member::Fields(), static_cast<Member&>(*this).m_macroValues);
+        VELK_CHECK(!"a member off the field rows checks its own automation values");
+        return false;
+    }
     // A member whose window edits values that its entry reads before the window opens and stores once
     // the window ended with OK (the CPRI links). The read before a window without automation values:
     // false keeps the window shut, told when `tell` is set. The store: false when not stored (told).
@@ -367,12 +486,49 @@ protected:
     explicit CDefineDialog(UINT templateId) : CDialog(templateId, nullptr) {}
 
     // ---- What a member gives ----
+    // A member whose values are all number fields is on field rows: it gives, reachable from here (a
+    // friend), `Values`, `static std::span<const define_dialog::Field<Values>> Fields()`, the automation
+    // values `Values m_macroValues`, `bool ObjectValues(Values&)` (the object's; false: none to show)
+    // and `ServiceResult StoreValues(const Values&)` (the store of OK and of the windowless store,
+    // ended by its result, EndByResult). The engine makes the fill, Reset, OK's read, the automation
+    // check and the windowless store from them; the member may still give any of those itself.
+    static constexpr bool OnRows()
+    {
+        return requires(Member & member, typename Member::Values & values)
+        {
+            Member::Fields();
+            member.m_macroValues;
+            member.ObjectValues(values);
+            member.StoreValues(values);
+        };
+    }
     // The fixed part of the title.
     virtual CString TitleText() const = 0;
     // Reset's fill: the macro values (macro flag set) or the object's.
-    virtual void ShowValues() = 0;
+    virtual void ShowValues()
+    {
+        if constexpr (OnRows())
+        {
+            Member& member = static_cast<Member&>(*this);
+            typename Member::Values values = member.m_macroValues;
+            if (m_macro != 0 || member.ObjectValues(values))
+                FillFields(Member::Fields(), values);
+            return;
+        }
+        VELK_CHECK(!"a member off the field rows fills its own controls");
+    }
     // OK's read, check and store of the control values (m_object is there, no write runs).
-    virtual void StoreControls() = 0;
+    virtual void StoreControls()
+    {
+        if constexpr (OnRows())
+        {
+            typename Member::Values values{};
+            if (ReadFields(Member::Fields(), values))
+                static_cast<Member&>(*this).StoreValues(values);
+            return;
+        }
+        VELK_CHECK(!"a member off the field rows reads its own controls");
+    }
     // The control groups that help names by one control.
     virtual std::span<const define_dialog::HelpGroup> HelpGroups() const { return {}; }
 
@@ -448,42 +604,26 @@ protected:
         return false;
     }
 
-    // The numeric field rule: every character a decimal digit, an empty field 0, the number within
-    // [min, max]. A failure shows `messageId`, takes the focus to the field and selects its text.
-    bool ReadNumber(int controlId, long min, long max, UINT messageId, long& value)
-    {
-        const CString text = GetDlgItemText(controlId);
-        long number = 0;
-        bool valid = true;
-        for (int i = 0; i < text.GetLength() && valid; ++i)
-        {
-            valid = IsDigit(text[i]);
-            // Past the range already: more digits cannot bring it back.
-            if (valid && number <= max)
-                number = number * 10 + (text[i] - '0');
-        }
-        if (!valid || number < min || number > max)
-        {
-            FailField(controlId, messageId);
-            return false;
-        }
-        value = number;
-        return true;
-    }
-    void FailField(int controlId, UINT messageId)
-    {
-        DisplayUserInfo(messageId, MB_ICONEXCLAMATION);
-        SelectField(controlId);
-    }
     // The focus to the field, its text selected.
-    void SelectField(int controlId)
+    void SelectField(int controlId) { define_dialog::SelectField(*this, controlId); }
+
+    // The member's field rows over its values: the fill, the store's read and the automation check.
+    // The check refuses the first value out of its range with the field's line (RefuseMacroData).
+    template <class Fields, class Values> void FillFields(const Fields& fields, const Values& values)
     {
-        velk::ui::CWnd* const control = GetDlgItem(controlId);
-        if (control == nullptr)
-            return;
-        GotoDlgCtrl(control);
-        if (auto* edit = dynamic_cast<velk::ui::CEdit*>(control))
-            edit->SetSel(0, -1);
+        define_dialog::FillFields(*this, fields, values);
+    }
+    template <class Fields, class Values> bool ReadFields(const Fields& fields, Values& values)
+    {
+        return define_dialog::ReadFields(*this, fields, values);
+    }
+    template <class Fields, class Values> bool CheckFields(const Fields& fields, const Values& values)
+    {
+        const define_dialog::Field<Values>* const field = define_dialog::FieldOutOfRange(fields, values);
+        if (field == nullptr)
+            return true;
+        return RefuseMacroData(field->macroLine != nullptr ? CString(field->macroLine)
+                                                           : define_dialog::MessageText(field->message));
     }
 
     // The end of OK after a store: 0 closes with OK; 10 shows `illegalValueId` when the member has

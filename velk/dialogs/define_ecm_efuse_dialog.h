@@ -2,6 +2,8 @@
 // RU type 95, for the chosen one a tree of its ECMs and the efuses the station reports over the Quil
 // link, the three settings of a chosen efuse read and written there, and an ECM declared not present
 // in the IDB. Every change takes effect at once; the dialog has only "Close".
+// Not on the define-dialog engine's field rows: it has no number field (every setting is a choice),
+// and each change is written at once rather than stored by OK.
 #pragma once
 
 #include "velk/objects/units/pdu.h"

@@ -14,14 +14,18 @@
 
 #include "general/conv_tables.h"
 
-#include <cmath>
-
 using namespace velk::resources;
 
 namespace
 {
 
 constexpr UINT kLocal = 2;
+
+using V = CDefineLossDialog::Values;
+const define_dialog::Field<V> kFields[] = {
+    define_dialog::FieldOf<&V::loss>(IDC_LOSS_EDIT, -CDefineLossDialog::kMaxLoss, CDefineLossDialog::kMaxLoss,
+                                     {IDS_ILLEGAL_LOSS}, 3),
+};
 
 const define_dialog::HelpGroup kHelpGroups[] = {
     {IDC_LOSS_EDIT, IDC_LOSS_EDIT},
@@ -103,7 +107,7 @@ void CDefineLossDialog::Operate(CBaseObject* object)
 bool CDefineLossDialog::Operate(CRU_PassiveObj* object, double loss)
 {
     return Automate(object, define_dialog::ObjectName(object),
-                    [loss](CDefineLossDialog& dialog) { dialog.m_macroLoss = loss; });
+                    [loss](CDefineLossDialog& dialog) { dialog.m_macroValues.loss = loss; });
 }
 
 void CDefineLossDialog::InstallAutomationEntries()
@@ -128,24 +132,19 @@ ServiceResult CDefineLossDialog::WriteLoss(CRU_PassiveObj* object, double loss)
     return LossCall(object, nullptr, &loss);
 }
 
-bool CDefineLossDialog::CheckMacroData()
+std::span<const define_dialog::Field<V>> CDefineLossDialog::Fields()
 {
-    if (std::isfinite(m_macroLoss) && m_macroLoss >= -kMaxLoss && m_macroLoss <= kMaxLoss)
-        return true;
-    return RefuseMacroData(OperationText(IDS_ILLEGAL_LOSS));
+    return kFields;
 }
 
-ServiceResult CDefineLossDialog::OnMacroOK()
+bool CDefineLossDialog::ObjectValues(Values& values)
 {
-    VELK_TRACE_FUNCTION("CDefineLossDialog::OnMacroOK()");
-    if (!VELK_CHECK(m_object != NULL))
-        VELK_ERROR_RETURN(srError);
-    VELK_RETURN(Store(m_macroLoss));
+    return ReadLoss(m_object, values.loss) == srOK;
 }
 
-ServiceResult CDefineLossDialog::Store(double loss)
+ServiceResult CDefineLossDialog::StoreValues(const Values& values)
 {
-    const ServiceResult result = WriteLoss(m_object, loss);
+    const ServiceResult result = WriteLoss(m_object, values.loss);
     if (result == srOK)
     {
         End(IDOK);
@@ -159,24 +158,11 @@ ServiceResult CDefineLossDialog::Store(double loss)
 
 void CDefineLossDialog::ShowValues()
 {
-    double loss = m_macroLoss;
-    CString text;
-    if (m_macro != 0 || ReadLoss(m_object, loss) == srOK)
-        text.Format("%.3f", loss);
+    Values values = m_macroValues;
+    if (m_macro != 0 || ObjectValues(values))
+        FillFields(kFields, values);
     else
-        text = "Unknown";
-    SetDlgItemText(IDC_LOSS_EDIT, text);
-}
-
-void CDefineLossDialog::StoreControls()
-{
-    double loss = 0;
-    if (!define_dialog::ReadDecimal(GetDlgItemText(IDC_LOSS_EDIT), -kMaxLoss, kMaxLoss, loss))
-    {
-        FailField(IDC_LOSS_EDIT, IDS_ILLEGAL_LOSS);
-        return;
-    }
-    Store(loss);
+        SetDlgItemText(IDC_LOSS_EDIT, "Unknown");
 }
 
 std::span<const define_dialog::HelpGroup> CDefineLossDialog::HelpGroups() const

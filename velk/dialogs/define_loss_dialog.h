@@ -11,6 +11,12 @@ public:
     static constexpr const char* kClassName = "CDefineLossDialog";
     static constexpr double kMaxLoss = 384.0;
 
+    // The value the dialog shows and the user changes.
+    struct Values
+    {
+        double loss = 0;
+    };
+
     CDefineLossDialog();
 
     // At the operation manager's start and at each of its updates.
@@ -26,18 +32,20 @@ public:
     static ServiceResult ReadLoss(CRU_PassiveObj* object, double& loss);
     static ServiceResult WriteLoss(CRU_PassiveObj* object, double loss);
 
-    bool CheckMacroData() override;
-    ServiceResult OnMacroOK() override;
+    // The field rows (define_dialog.h).
+    static std::span<const define_dialog::Field<Values>> Fields();
 
 protected:
     CString TitleText() const override { return "Define Loss for "; }
+    // The engine's fill, or "Unknown" when the unit's loss cannot be read.
     void ShowValues() override;
-    void StoreControls() override;
     std::span<const define_dialog::HelpGroup> HelpGroups() const override;
 
 private:
-    // The setter with `loss`; the dialog closes on success, otherwise the user is told why.
-    ServiceResult Store(double loss);
+    friend CDefineDialog;
+    bool ObjectValues(Values& values);
+    // The setter with the loss; the dialog closes on success, otherwise the user is told why.
+    ServiceResult StoreValues(const Values& values);
 
-    double m_macroLoss = 0;
+    Values m_macroValues;
 };

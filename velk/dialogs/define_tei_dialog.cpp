@@ -17,6 +17,12 @@ define_dialog::MenuEntry Entry(OperFunc callback)
     return {ID_DEFINE_TEI, ID_DEFINE_TEI_FOOTER, callback, kLocal};
 }
 
+using V = CDefineTEI_Dialog::Values;
+const define_dialog::Field<V> kFields[] = {
+    define_dialog::FieldOf<&V::tei>(IDC_TEI_EDIT, CDefineTEI_Dialog::kMinTEI, CDefineTEI_Dialog::kMaxTEI,
+                                    {IDS_INVALID_TEI}, 0, "TEI is outside interval 12-63\r\n"),
+};
+
 const define_dialog::HelpGroup kHelpGroups[] = {
     {IDC_TEI_VALUE_LABEL, IDC_TEI_EDIT},
     {IDC_TEI_EDIT, IDC_TEI_EDIT},
@@ -65,13 +71,14 @@ void CDefineTEI_Dialog::OperateMicroMenu(CBaseObject* object)
 
 bool CDefineTEI_Dialog::Operate(CDXU_Obj* object, BYTE tei, DWORD)
 {
-    return Automate(object, NameOf(object), [tei](CDefineTEI_Dialog& dialog) { dialog.m_macroTEI = tei; });
+    return Automate(object, NameOf(object),
+                    [tei](CDefineTEI_Dialog& dialog) { dialog.m_macroValues.tei = tei; });
 }
 
 bool CDefineTEI_Dialog::OperateMicro(CKolm_MicroObj* object, BYTE tei, DWORD)
 {
     return Automate(MainUnit(), NameOf(object),
-                    [tei](CDefineTEI_Dialog& dialog) { dialog.m_macroTEI = tei; });
+                    [tei](CDefineTEI_Dialog& dialog) { dialog.m_macroValues.tei = tei; });
 }
 
 void CDefineTEI_Dialog::InstallAutomationEntries()
@@ -99,36 +106,20 @@ void CDefineTEI_Dialog::InstallAutomationEntries()
                        });
 }
 
-bool CDefineTEI_Dialog::CheckMacroData()
+std::span<const define_dialog::Field<V>> CDefineTEI_Dialog::Fields()
 {
-    if (m_macroTEI >= kMinTEI && m_macroTEI <= kMaxTEI)
-        return true;
-    return RefuseMacroData("TEI is outside interval 12-63\r\n");
+    return kFields;
 }
 
-ServiceResult CDefineTEI_Dialog::OnMacroOK()
+bool CDefineTEI_Dialog::ObjectValues(Values& values)
 {
-    VELK_TRACE_FUNCTION("CDefineTEI_Dialog::OnMacroOK()");
-    if (!VELK_CHECK(m_object != NULL))
-        VELK_ERROR_RETURN(srError);
-    const ServiceResult result = m_object->SetTEI(m_macroTEI);
-    VELK_RETURN(EndByResult(result, "Couldn't set TEI!\r\n\r\n", IDS_COULD_NOT_SET_TEI));
+    values.tei = m_object->GetTEI();
+    return true;
 }
 
-void CDefineTEI_Dialog::ShowValues()
+ServiceResult CDefineTEI_Dialog::StoreValues(const Values& values)
 {
-    const int tei = m_macro != 0 ? int(m_macroTEI) : int(m_object->GetTEI());
-    CString text;
-    text.Format("%d", tei);
-    SetDlgItemText(IDC_TEI_EDIT, text);
-}
-
-void CDefineTEI_Dialog::StoreControls()
-{
-    long tei = 0;
-    if (!ReadNumber(IDC_TEI_EDIT, kMinTEI, kMaxTEI, IDS_INVALID_TEI, tei))
-        return;
-    EndByResult(m_object->SetTEI(static_cast<BYTE>(tei)), "Couldn't set TEI!\r\n\r\n", IDS_COULD_NOT_SET_TEI);
+    return EndByResult(m_object->SetTEI(values.tei), "Couldn't set TEI!\r\n\r\n", IDS_COULD_NOT_SET_TEI);
 }
 
 std::span<const define_dialog::HelpGroup> CDefineTEI_Dialog::HelpGroups() const

@@ -13,6 +13,12 @@ public:
     static constexpr BYTE kMinTEI = 12;
     static constexpr BYTE kMaxTEI = 63;
 
+    // The value the dialog shows and the user changes.
+    struct Values
+    {
+        BYTE tei = 0;
+    };
+
     CDefineTEI_Dialog();
 
     // Once, from the operation manager's constructor.
@@ -26,15 +32,17 @@ public:
     // The automation targets kDefineTEI and kDefineTEI_Micro.
     static void InstallAutomationEntries();
 
-    bool CheckMacroData() override;
-    ServiceResult OnMacroOK() override;
+    // The field rows (define_dialog.h).
+    static std::span<const define_dialog::Field<Values>> Fields();
 
 protected:
     CString TitleText() const override { return "Define TEI for "; }
-    void ShowValues() override;
-    void StoreControls() override;
     std::span<const define_dialog::HelpGroup> HelpGroups() const override;
 
 private:
-    BYTE m_macroTEI = 0;
+    friend CDefineDialog;
+    bool ObjectValues(Values& values);
+    ServiceResult StoreValues(const Values& values);
+
+    Values m_macroValues;
 };

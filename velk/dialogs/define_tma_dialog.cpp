@@ -39,50 +39,29 @@ const define_dialog::HelpGroup kHelpGroups[] = {
     {IDC_ALNA_HIGH_LIMIT, IDC_ALNA_HIGH_LIMIT},
 };
 
-// One numeric field of the dialog: its control, its label, its range, and where it lands in the values.
-struct Field
-{
-    int control;
-    const char* label;
-    double min;
-    double max;
-    bool whole;
-    double CDefineTMA_Dialog::Values::*decimal;
-    long CDefineTMA_Dialog::Values::*number;
-};
 using V = CDefineTMA_Dialog::Values;
-const Field kFields[] = {
-    {IDC_ALNA_RX_DELAY, "RX delay (ns)", 0, kMaxDelay, true, nullptr, &V::rxDelay},
-    {IDC_ALNA_TX_DELAY, "TX delay (ns)", 0, kMaxDelay, true, nullptr, &V::txDelay},
-    {IDC_ALNA_GAIN, "Gain (dB)", -kMaxGain, kMaxGain, false, &V::gain, nullptr},
-    {IDC_ALNA_LOW_FREQUENCY, "Low frequency (MHz)", 0, 10000, false, &V::lowFrequency, nullptr},
-    {IDC_ALNA_HIGH_FREQUENCY, "High frequency (MHz)", 0, 10000, false, &V::highFrequency, nullptr},
-    {IDC_ALNA_LOW_LIMIT, "Supervision low limit", 0, kMaxLimit, true, nullptr, &V::lowLimit},
-    {IDC_ALNA_HIGH_LIMIT, "Supervision high limit", 0, kMaxLimit, true, nullptr, &V::highLimit},
+const define_dialog::Field<V> kFields[] = {
+    define_dialog::FieldOf<&V::rxDelay>(
+        IDC_ALNA_RX_DELAY, 0, kMaxDelay,
+        {0, "Illegal value.\r\nLegal values of RX delay (ns) are 0 to 65535."}),
+    define_dialog::FieldOf<&V::txDelay>(
+        IDC_ALNA_TX_DELAY, 0, kMaxDelay,
+        {0, "Illegal value.\r\nLegal values of TX delay (ns) are 0 to 65535."}),
+    define_dialog::FieldOf<&V::gain>(IDC_ALNA_GAIN, -kMaxGain, kMaxGain,
+                                     {0, "Illegal value.\r\nLegal values of Gain (dB) are -384 to 384."}, 3),
+    define_dialog::FieldOf<&V::lowFrequency>(
+        IDC_ALNA_LOW_FREQUENCY, 0, 10000,
+        {0, "Illegal value.\r\nLegal values of Low frequency (MHz) are 0 to 10000."}, 1),
+    define_dialog::FieldOf<&V::highFrequency>(
+        IDC_ALNA_HIGH_FREQUENCY, 0, 10000,
+        {0, "Illegal value.\r\nLegal values of High frequency (MHz) are 0 to 10000."}, 1),
+    define_dialog::FieldOf<&V::lowLimit>(
+        IDC_ALNA_LOW_LIMIT, 0, kMaxLimit,
+        {0, "Illegal value.\r\nLegal values of Supervision low limit are 0 to 32767."}),
+    define_dialog::FieldOf<&V::highLimit>(
+        IDC_ALNA_HIGH_LIMIT, 0, kMaxLimit,
+        {0, "Illegal value.\r\nLegal values of Supervision high limit are 0 to 32767."}),
 };
-
-CString IllegalText(const Field& field)
-{
-    CString text;
-    text.Format("Illegal value.\r\nLegal values of %s are %g to %g.", field.label, field.min, field.max);
-    return text;
-}
-
-bool InRange(const Field& field, const V& values)
-{
-    const double value = field.decimal != nullptr ? values.*field.decimal : double(values.*field.number);
-    return std::isfinite(value) && value >= field.min && value <= field.max;
-}
-
-CString FieldText(const Field& field, const V& values)
-{
-    CString text;
-    if (field.decimal != nullptr)
-        text.Format(field.control == IDC_ALNA_GAIN ? "%.3f" : "%.1f", values.*field.decimal);
-    else
-        text.Format("%ld", values.*field.number);
-    return text;
-}
 
 template <class Unit> AutomationEntry TMA_Entry()
 {
@@ -173,9 +152,8 @@ CString CDefineTMA_Dialog::Refusal(const Values& values, WORD& first, WORD& coun
     if (g_TMA_ParameterTypeConvTableObj.ID_ToText(values.tmaType, CT_PLAIN_LOOKUP) ==
         g_TMA_ParameterTypeConvTableObj.ID_ToText(tmpUnknown, CT_PLAIN_LOOKUP))
         return OperationText(IDS_UNKNOWN_ILLEGAL);
-    for (const Field& field : kFields)
-        if (!InRange(field, values))
-            return IllegalText(field);
+    if (const define_dialog::Field<V>* const field = define_dialog::FieldOutOfRange(kFields, values))
+        return define_dialog::MessageText(field->message);
     if (!CALNA_Obj::ARFCN_Range(m_object->GetFrequency(), values.lowFrequency, values.highFrequency, first,
                                 count))
         return "Illegal value.\r\nThe frequencies are not a range of the unit's band.";
@@ -261,8 +239,7 @@ void CDefineTMA_Dialog::ShowValues()
     if (m_macro == 0)
         values = stored;
     TypeList()->SetCurSel(g_TMA_ParameterTypeConvTableObj.ID_ToIndex(values.tmaType));
-    for (const Field& field : kFields)
-        SetDlgItemText(field.control, FieldText(field, values));
+    FillFields(kFields, values);
 }
 
 void CDefineTMA_Dialog::StoreControls()
@@ -270,21 +247,8 @@ void CDefineTMA_Dialog::StoreControls()
     Values values;
     const int index = TypeList()->GetCurSel();
     values.tmaType = index < 0 ? int(tmpUnknown) : g_TMA_ParameterTypeConvTableObj.IndexToID(index);
-    for (const Field& field : kFields)
-    {
-        double value = 0;
-        if (!define_dialog::ReadDecimal(GetDlgItemText(field.control), field.min, field.max, value) ||
-            (field.whole && value != std::floor(value)))
-        {
-            DisplayUserInfo(IllegalText(field).GetString(), MB_ICONEXCLAMATION);
-            SelectField(field.control);
-            return;
-        }
-        if (field.decimal != nullptr)
-            values.*field.decimal = value;
-        else
-            values.*field.number = static_cast<long>(value);
-    }
+    if (!ReadFields(kFields, values))
+        return;
     Store(values);
 }
 

@@ -1,6 +1,8 @@
 // The dialog base of the node pages and of the add-node dialog: the hub-position rules
 // (hub_position_rules.h) put into combo boxes, and the keys of a page inside the node parameters
 // dialog: Escape asks that dialog to close, Enter presses nothing.
+// The pages are not on the define-dialog engine's field rows: they edit names and choices, no
+// number field, and the node parameters dialog stores them together.
 #pragma once
 
 #include "velk/dialogs/hub_position_rules.h"

@@ -1,5 +1,7 @@
 // Starts the newer family's battery test on demand (form 6108): the technician chooses whether the
 // test is forced, then the station is asked under a progress dialog.
+// Not on the define-dialog engine's field rows: it has no number field, and its one request is no
+// store of values.
 #pragma once
 
 #include "velk/operation/operation_instance.h"

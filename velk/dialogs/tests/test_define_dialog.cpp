@@ -20,9 +20,11 @@
 
 #include <algorithm>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,26 +35,41 @@ using namespace velk::resources;
 using RunKind = define_dialog::Run;
 using define_dialog::Variant;
 
-// A member for the engine alone: one value (1 to 99) in the TEI template's edit, kept in `stored`
-// (its IDB); its row is whichever member kClassName names.
+// A member for the engine alone, on field rows: one value (1 to 99) in the TEI template's edit, kept
+// in `stored` (its IDB); its row is whichever member kClassName names.
 class CTestMember : public CDefineDialog<CTestMember, CBaseObject>
 {
 public:
     static inline const char* kClassName = "CDefineTEI_Dialog";
     static inline long stored = 5;
     static inline ServiceResult storeResult = srOK;
-    int macroValue = 0;
+
+    struct Values
+    {
+        int value = 0;
+    };
+    Values m_macroValues;
 
     CTestMember() : CDefineDialog(IDD_DEFINE_TEI)
     {
         RegisterVelkResources();
         m_template = velk::ui::FindDialogTemplate(nullptr, IDD_DEFINE_TEI);
     }
-    bool CheckMacroData() override
+    static std::span<const define_dialog::Field<Values>> Fields()
     {
-        return macroValue >= 1 && macroValue <= 99 ? true : RefuseMacroData("Value is outside 1-99\r\n");
+        static const define_dialog::Field<Values> fields[] = {define_dialog::FieldOf<&Values::value>(
+            IDC_TEI_EDIT, 1, 99, {IDS_INVALID_TEI}, 0, "Value is outside 1-99\r\n")};
+        return fields;
     }
-    ServiceResult OnMacroOK() override { return EndByResult(Store(macroValue), "Couldn't store!\r\n\r\n"); }
+    bool ObjectValues(Values& values)
+    {
+        values.value = static_cast<int>(stored);
+        return true;
+    }
+    ServiceResult StoreValues(const Values& values)
+    {
+        return EndByResult(Store(values.value), "Couldn't store!\r\n\r\n");
+    }
 
 protected:
     // A member of the class library's exchange shows its automation values through it.
@@ -60,21 +77,9 @@ protected:
     {
         if (Row().exchange == define_dialog::Exchange::kClassLibrary && m_macro != 0 &&
             !dx->m_bSaveAndValidate)
-            velk::ui::DDX_Text(dx, IDC_TEI_EDIT, macroValue);
+            velk::ui::DDX_Text(dx, IDC_TEI_EDIT, m_macroValues.value);
     }
     CString TitleText() const override { return "Test for "; }
-    void ShowValues() override
-    {
-        CString text;
-        text.Format("%ld", m_macro != 0 ? long(macroValue) : stored);
-        SetDlgItemText(IDC_TEI_EDIT, text);
-    }
-    void StoreControls() override
-    {
-        long value = 0;
-        if (ReadNumber(IDC_TEI_EDIT, 1, 99, IDS_INVALID_TEI, value))
-            EndByResult(Store(value), "Couldn't store!\r\n\r\n");
-    }
     std::span<const define_dialog::HelpGroup> HelpGroups() const override { return kGroups; }
 
 private:
@@ -143,6 +148,50 @@ std::ostream& operator<<(std::ostream& out, const Outcome& o)
                << o.managerUpdates << " answer " << o.answer;
 }
 
+// The one number reader of the family's fields, whole and decimal, over a range with negatives and
+// over the 32-bit one: what each text gives (nullopt: no number in the range).
+TEST(DefineNumberReader, WhatEachTextGives)
+{
+    const struct
+    {
+        const char* text;
+        std::optional<long> whole;    // in -100..100
+        std::optional<long> wide;     // in the 32-bit range
+        std::optional<double> number; // decimal, in -100..100
+    } rows[] = {
+        {"12", 12, 12, 12.0},
+        {" 12", 12, 12, 12.0},
+        {"12 ", 12, 12, 12.0},
+        {"+12", 12, 12, 12.0},
+        {"12abc", {}, {}, {}},
+        {"", {}, {}, {}},
+        {"  ", {}, {}, {}},
+        {"-", {}, {}, {}},
+        {"-0", 0, 0, 0.0},
+        {"2147483647", {}, 2147483647, {}},
+        {"2147483648", {}, {}, {}},
+        {"-2147483649", {}, {}, {}},
+        {"99999999999999999999", {}, {}, {}},
+        {"1e3", {}, {}, {}},
+        {"12.5", {}, {}, 12.5},
+        {"1 2", {}, {}, {}},
+        {"0x10", {}, {}, {}},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(std::string("\"") + row.text + "\"");
+        long whole = -7;
+        EXPECT_EQ(define_dialog::ReadInteger(row.text, -100, 100, whole), row.whole.has_value());
+        EXPECT_EQ(whole, row.whole.value_or(-7)) << "a refusal leaves the value";
+        long wide = -7;
+        EXPECT_EQ(define_dialog::ReadInteger(row.text, INT32_MIN, INT32_MAX, wide), row.wide.has_value());
+        EXPECT_EQ(wide, row.wide.value_or(-7));
+        double number = -7;
+        EXPECT_EQ(define_dialog::ReadDecimal(row.text, -100, 100, number), row.number.has_value());
+        EXPECT_EQ(number, row.number.value_or(-7));
+    }
+}
+
 TEST_F(DefineDialogTest, EveryRowsAutomationEntryDoesItsRunStylesOutcome)
 {
     for (const Variant& row : define_dialog::Variants())
@@ -171,8 +220,9 @@ TEST_F(DefineDialogTest, EveryRowsAutomationEntryDoesItsRunStylesOutcome)
                     });
                 NewErrors();
                 const int updatesBefore = operationUpdates;
-                got.answer = CTestMember::Automate(
-                    object, "DXU", [valid](CTestMember& member) { member.macroValue = valid ? 40 : 200; });
+                got.answer = CTestMember::Automate(object, "DXU",
+                                                   [valid](CTestMember& member)
+                                                   { member.m_macroValues.value = valid ? 40 : 200; });
                 got.stored = CTestMember::stored;
                 got.boxes = static_cast<int>(texts.size());
                 got.logged = NewErrors().find("Value is outside 1-99") != std::string::npos;
@@ -227,13 +277,13 @@ TEST_F(DefineDialogTest, AFailedStoreIsReportedTheDialogStaysOpenAndTheClientHea
         });
     NewErrors();
     g_visualMode = 1;
-    EXPECT_FALSE(CTestMember::Automate(object, "DXU", [](CTestMember& m) { m.macroValue = 40; }));
+    EXPECT_FALSE(CTestMember::Automate(object, "DXU", [](CTestMember& m) { m.m_macroValues.value = 40; }));
     EXPECT_TRUE(stillOpen) << "25 is reported, not taken for stored";
     EXPECT_EQ(texts, (std::vector<std::string>{"Couldn't store!\r\n\r\nError\r\n"}));
     EXPECT_NE(NewErrors().find("CDefineTEI_Dialog: automation not carried out"), std::string::npos);
     // Without a window the same result fails the call and leaves its line.
     g_visualMode = 0;
-    EXPECT_FALSE(CTestMember::Automate(object, "DXU", [](CTestMember& m) { m.macroValue = 40; }));
+    EXPECT_FALSE(CTestMember::Automate(object, "DXU", [](CTestMember& m) { m.m_macroValues.value = 40; }));
     EXPECT_NE(NewErrors().find("the values were not stored"), std::string::npos);
     g_visualMode = 1;
 }
@@ -269,7 +319,7 @@ TEST_F(DefineDialogTest, ARowsCapabilityGateStopsTheEntryWhileConnectedToAStatio
         g_visualMode = static_cast<std::uint32_t>(c.style);
         const int updates = operationUpdates;
         EXPECT_EQ(CTestMember::Automate(
-                      object, "Kolm", [](CTestMember& m) { m.macroValue = 40; }, "Not capable"),
+                      object, "Kolm", [](CTestMember& m) { m.m_macroValues.value = 40; }, "Not capable"),
                   c.stored);
         g_visualMode = 1;
         EXPECT_EQ(CTestMember::stored, c.stored ? 40 : 5);

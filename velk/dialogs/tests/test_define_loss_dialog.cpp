@@ -139,6 +139,32 @@ TEST_F(DefineLossTest, OkTakesMinus384To384OnEveryKind)
         }
 }
 
+// The family's number reader on a decimal field whose range holds negatives: blanks around the
+// number are taken, "-0" is 0, trailing text, an empty field and an exponent are no number, and a
+// number past the range is refused.
+TEST_F(DefineLossTest, TheNumberReaderOnADecimalField)
+{
+    LossStation(9);
+    const struct
+    {
+        const char* typed;
+        double stored; // NaN: refused with the dialog's message
+    } rows[] = {{"12", 12.0}, {" 12", 12.0},       {"12abc", NAN}, {"", NAN},
+                {"-0", 0.0},  {"2147483648", NAN}, {"1e3", NAN}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(std::string("\"") + row.typed + "\"");
+        ASSERT_EQ(CDefineLossDialog::WriteLoss(Cable(), 3.0), srOK);
+        std::vector<std::string> texts;
+        velk::ui::NoteMessageBoxes(texts, 1);
+        const bool refused = std::isnan(row.stored);
+        EXPECT_EQ(TypeAndOK(Cable(), row.typed).second, refused);
+        EXPECT_EQ(texts, refused ? std::vector<std::string>{kIllegal} : std::vector<std::string>{});
+        EXPECT_NEAR(Loss(Cable()), refused ? 3.0 : row.stored, 3.0 / 256);
+        velk::ui::ClearScripts();
+    }
+}
+
 // Reset brings back the stored loss over a typed one; a unit whose loss cannot be read shows "Unknown".
 TEST_F(DefineLossTest, ResetAndAnUnreadableLoss)
 {

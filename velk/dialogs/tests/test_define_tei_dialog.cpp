@@ -199,6 +199,45 @@ TEST_F(DefineTeiTest, OkTakesTwelveToSixtyThreeAndRefusesTheRestOnTheField)
     }
 }
 
+// The family's number reader on a whole-number field whose range holds no negatives: blanks around
+// the number are taken, trailing text, an empty field and an exponent are no number, "-0" is 0 and
+// refused by the range, a number past 32 bits is refused and never wrapped into it.
+TEST_F(DefineTeiTest, TheNumberReaderOnAWholeNumberField)
+{
+    Station(9, 40);
+    const struct
+    {
+        const char* typed;
+        int stored; // -1: refused with the dialog's message
+    } rows[] = {{"12", 12}, {" 12", 12},        {"12abc", -1}, {"", -1},
+                {"-0", -1}, {"2147483648", -1}, {"1e3", -1},   {"4294967308", -1}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(std::string("\"") + row.typed + "\"");
+        CObjectManager::Get()->GetDXU_Obj()->SetTEI(40);
+        std::vector<std::string> texts;
+        velk::ui::NoteMessageBoxes(texts, 2);
+        bool open = false;
+        velk::ui::ScriptDialog(
+            [&](velk::ui::CDialog& d)
+            {
+                d.SetDlgItemText(IDC_TEI_EDIT, row.typed);
+                d.ClickDlgButton(IDOK);
+                open = !dynamic_cast<CDefineTEI_Dialog&>(d).HasEnded();
+                if (open)
+                    d.ClickDlgButton(IDCANCEL);
+            });
+        CDefineTEI_Dialog::Operate(manager->GetDXU_Obj());
+        EXPECT_EQ(open, row.stored < 0);
+        EXPECT_EQ(texts,
+                  row.stored < 0
+                      ? std::vector<std::string>{"Invalid TEI value!\r\n\r\nValid TEI values are 12 - 63."}
+                      : std::vector<std::string>{});
+        EXPECT_EQ(TEI(), row.stored < 0 ? 40 : row.stored);
+        velk::ui::ClearScripts();
+    }
+}
+
 TEST_F(DefineTeiTest, AStoreThatFailsIsReportedAndTheDialogStaysOpen)
 {
     Station(9, 40);
