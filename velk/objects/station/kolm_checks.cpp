@@ -66,7 +66,7 @@ ServiceResult CKolm_Obj::CheckIDBIndependent(CString& text)
     m_pApp->GetRU_Type(ftDX, 0, mainType, "");
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srUndefined);
-    if (mainType != 4)
+    if (mainType != rutDUG_Zuna)
         VELK_RETURN(srUndefined);
     CIDB_Obj* idb = m_pObjectManager->GetIDB_Obj();
     CPRI_LinkArray links;

@@ -91,10 +91,12 @@ void CountDetectedNoBand(const DetectedRU_Info& unit, int fanCab, int detCab, bo
                 ++hw[nbFCU];
             break;
         case 5:
-            ++hw[OneOf(unit.ruType, {16, 17}) ? nbPSU_DC : OneOf(unit.ruType, {15, 18}) ? nbPSU_AC : nbPSU];
+            ++hw[OneOf(unit.ruType, {rutPSU_DC, rutPSU_DC_Alt})   ? nbPSU_DC
+                 : OneOf(unit.ruType, {rutPSU_AC, rutPSU_AC_Alt}) ? nbPSU_AC
+                                                                  : nbPSU];
             break;
         case 82:
-            ++hw[unit.ruType == 43 ? nbCCU_CO : unit.ruType == 42 ? nbCCU_HE : nbCCU];
+            ++hw[unit.ruType == rutCCU_CO ? nbCCU_CO : unit.ruType == rutCCU_HE ? nbCCU_HE : nbCCU];
             break;
         case 142:
             if (detCab != ctLafe)

@@ -37,15 +37,15 @@ bool HasFunction(CRU_Obj* object, FuncType funcType)
 }
 
 // Whether an IDB function may stand for a detected one: the same type, or a transceiver where the
-// other side has a radio unit (RU types 76 and 77 are radio units reported as transceivers).
+// other side has a radio unit (radio units that the station reports as transceivers).
 bool Matches(const DetectedRU_Info& unit, FuncType detected, FuncType idb, BYTE dxuType)
 {
     if (idb == detected)
         return true;
-    const bool radioUnit = unit.ruType == 76 || unit.ruType == 77;
-    if (radioUnit && detected == ftRUS && dxuType != 4 && idb == ftTRX)
+    const bool radioUnit = unit.ruType == rutRadioAsTRX || unit.ruType == rutRadioAsTRX_Alt;
+    if (radioUnit && detected == ftRUS && dxuType != rutDUG_Zuna && idb == ftTRX)
         return true;
-    return !radioUnit && detected == ftTRX && dxuType == 4 && idb == ftRUS;
+    return !radioUnit && detected == ftTRX && dxuType == rutDUG_Zuna && idb == ftRUS;
 }
 
 // An IDB object of the walk with its name and functions, read once per run.
@@ -168,7 +168,7 @@ void CKolm_Obj::GetRUsNotFoundInHW(const IdbUnitList& idbUnits, const DetectedLi
                 for (INT_PTR f = 0; f < unit->funcIds.GetSize() && !found; ++f)
                 {
                     const FuncId& function = unit->funcIds[f];
-                    if (type == ftTRX && dxuType == 4)
+                    if (type == ftTRX && dxuType == rutDUG_Zuna)
                         continue;
                     if (object->GetIndex() != unit->instance && function.instance != 255)
                         continue;
@@ -281,7 +281,7 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
                 for (INT_PTR g = 0; g < funcs.GetSize() && !found; ++g)
                 {
                     const FuncType type = funcs[g].funcType;
-                    if (type == ftTRX && dxuType == 4)
+                    if (type == ftTRX && dxuType == rutDUG_Zuna)
                         continue;
                     if (object->GetIndex() != unit.instance && function.instance != 255)
                         continue;
