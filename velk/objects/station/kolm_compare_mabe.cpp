@@ -238,14 +238,6 @@ constexpr MabeKindRow kMabeKinds[] = {
     {ftCABINET_SUB, CompareMabeCabinet},
 };
 
-const MabeKindRow* MabeKind(FuncType funcType)
-{
-    for (const MabeKindRow& row : kMabeKinds)
-        if (row.funcType == funcType)
-            return &row;
-    return nullptr;
-}
-
 // The units of one side only, each side sorted by name.
 void OneSideLines(const CStringArray& hwNames, const CStringArray& idbNames, CString& text)
 {
@@ -533,7 +525,7 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
                         VELK_FAILURE_RETURN(cduResult);
                     if (!object->IsExpected() && connected && (type == ftTRX || type == ftRUS))
                         idbName += " (Not present)";
-                    const MabeKindRow* kind = MabeKind(function.funcType);
+                    const MabeKindRow* kind = KindRow(kMabeKinds, function.funcType);
                     if (kind == nullptr)
                     {
                         found = true;
