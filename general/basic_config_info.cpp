@@ -339,7 +339,7 @@ void CBasicConfig_Info::GetInfo(const BasicConfigType& basicConfig, const CStrin
 {
     VELK_TRACE_FUNCTION("CBasicConfig_Info::GetInfo()");
     // A DUG's radio units carry no CDU, so the CDU-related lines are left out for it.
-    const bool dug = mainUnitType == 4;
+    const bool dug = mainUnitType == rutDUG_Zuna;
     CString text;
     if (!dug)
         text += "    CDU type: " + TextOf(g_CDU_TypeConvTableObj, GetCDU(basicConfig)) + "\r\n";

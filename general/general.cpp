@@ -530,10 +530,11 @@ void ConvertPosition(const Position& position, CString& text)
 {
     VELK_TRACE_FUNCTION("ConvertPosition()");
     text.Empty();
-    if (position.cabinet == 255)
+    if (position.cabinet == Position::kNotGiven)
         VELK_RETURN();
     text.AppendFormat("Cabinet: %d", position.cabinet);
-    if (position.rackPosition == 9 && position.shelf == 255 && position.slot == 255)
+    if (position.rackPosition == 9 && position.shelf == Position::kNotGiven &&
+        position.slot == Position::kNotGiven)
         VELK_RETURN();
     static const char* const rackTexts[] = {
         ", Left",   ", Right",      ", Door",      ", Top", ", Bottom", ", Auxiliary Cabinet",
@@ -543,10 +544,10 @@ void ConvertPosition(const Position& position, CString& text)
     else
         text += ", Unknown";
     text += "  ";
-    if (position.shelf != 255)
+    if (position.shelf != Position::kNotGiven)
         text.AppendFormat("Shelf: %d", position.shelf);
     text += "  ";
-    if (position.slot != 255)
+    if (position.slot != Position::kNotGiven)
         text.AppendFormat("Slot: %d ", position.slot);
     VELK_RETURN();
 }

@@ -154,13 +154,14 @@ VELK_GENERAL_API int GetNumSectorsForRing(const ConfigParams* params, int ring);
 
 // ---- Text, number and position conversions ---------------------------------------------------------------
 
-// Where a detected unit sits. 255 in cabinet, shelf or slot means not given.
+// Where a detected unit sits. kNotGiven in cabinet, shelf or slot means not given.
 struct Position
 {
-    BYTE cabinet = 255;
+    static constexpr BYTE kNotGiven = 255;
+    BYTE cabinet = kNotGiven;
     int rackPosition = 9; // RackPosType: 0 left ... 8 left side, 9 none
-    BYTE shelf = 255;
-    BYTE slot = 255;
+    BYTE shelf = kNotGiven;
+    BYTE slot = kNotGiven;
 };
 
 VELK_GENERAL_API void ConvertPosition(const Position& position, CString& text);

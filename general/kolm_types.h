@@ -200,7 +200,9 @@ enum FuncType : int
     ftLogicalQIM = 10019,
 };
 
-// The RU type codes of a main unit (the station's unit-type numbering) that the rules tell apart.
+// The RU type codes of the units (the station's unit-type numbering) that the rules tell apart: the
+// type byte of a main unit in the IDB, and the hardware type a station reports for each unit it
+// detects. A cabinet's own unit reports its model, and the detected cabinet type follows from it.
 enum RU_Type : int
 {
     rutDXU = 6,           // the main unit of an older cabinet
@@ -210,6 +212,57 @@ enum RU_Type : int
     rutDUG_ZunaAlt = 88,  // the other code a DUG zuna reports
     rutDUG_Zemo = 74,     // a DUG zemo: the main unit of a cabinet with RUGs
     rutUnknown = 255,     // no type known
+    rutExternalRU = 1,    // the type byte of a cabinet unit that is a GSM external RU
+
+    // Transceiver units of two transceivers each (their TRX functions count in pairs).
+    rutDTRU = 7,      // a DTRU; in a Doka cabinet it is named RRU_N
+    rutEDTRU = 48,    // a DTRU of the E variant, named with an "E" in front
+    rutDRU = 54,      // a DRU, with a UC/HC switch
+    rutRRU_C = 56,    // the remote radio unit of a Dezu cabinet
+    rutRRU_N = 57,    // the remote radio unit of a Doka cabinet
+    rutEDRU = 59,     // a DRU of the E variant, with a UC/HC switch
+    rutRUG_Zoli = 73, // a RUG zoli: a radio unit of two transceivers on a DUG zemo
+    // Remote radio units that only their name tells apart.
+    rutRRU = 36,       // a remote radio unit; one named RRU_C makes the cabinet a Dezu
+    rutRRU_N_Alt = 62, // another code a remote radio unit reports; one named RRU_N makes it a Doka
+    // Radio units that the station reports as transceivers.
+    rutRadioAsTRX = 76,
+    rutRadioAsTRX_Alt = 77,
+
+    // The units of the one-unit cabinets: their transceivers count in fours, and their energy control
+    // (and for a Hodu the main unit, for a Lafe the support unit) is no unit of its own.
+    rutHami = 41,
+    rutHeko = 45,
+    rutDiro = 46,
+    rutHodu = 60,
+    rutLafe = 78,
+
+    // The cabinet units, by the model they report (a name tells the variants apart).
+    rutFuvo = 35, // Fuvo, Fuvo_V2, Gexo_V2, Jabo_V2, and the Doka cabinets' own
+    rutBuxe = 37, // Buxe, BuxeI, Buxe_V3, Fazo_V2, Hupe_V2
+    rutGavi = 44, // Gavi, Duvi
+    rutDafo = 47,
+    rutFipo = 49, // Fipo, Fipo_V2, Fipo_V3
+    rutGilu = 50, // a Gilu: its configuration follows from the main unit's shelf and slot
+    rutJoka = 71,
+    rutKevo = 72,
+    rutKevoAlt = 75,
+    rutJiru = 79,
+    rutKixa = 83,
+    rutKoru = 86,
+    rutKalu = 93,
+    rutJufe = 99,
+    rutKusi = 100,
+
+    // Power, climate and distribution units.
+    rutPSU_AC = 15,
+    rutPSU_DC = 16,
+    rutPSU_DC_Alt = 17,
+    rutPSU_AC_Alt = 18,
+    rutBFU_pu = 23,      // a BFU, named BFU_pu in the cabinets that have one
+    rutBFU_puExtra = 33, // a further unit those cabinets report beside their BFU_pu; it is dropped
+    rutCCU_HE = 42,      // a climate unit counted as CCU_01_HE
+    rutCCU_CO = 43,      // a climate unit counted as CCU_01_CO
 };
 
 // The identity of one unit. Arrays of it are passed between libraries, so its layout is fixed:

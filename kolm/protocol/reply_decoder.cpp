@@ -167,112 +167,144 @@ template <typename Name> bool DecodeProductNames(PduReader& in, CArray<Name, con
     return in.Ok();
 }
 
-// Decodes the data of one reply into the store; false when the reply ran past the PDU or a slot.
-// `result` holds the result byte (or the result the layout gives) on entry and may be changed.
-bool DecodeData(HWND hwnd, int code, PduReader& in, int& result)
+// One reply being decoded: its signal, its reader, the result it will answer (the result byte, or the
+// result the layout gives, on entry; a handler may change it) and the store its data goes to.
+struct Reply
 {
-    ReplyStore& s = Replies();
-    const Signal signal = static_cast<Signal>(code);
-    switch (signal)
-    {
-    case Signal::revisions:
-    {
-        const WORD component = in.U16();
-        const WORD function = in.U16();
-        if (!in.Ok())
+    HWND hwnd;
+    Signal signal;
+    PduReader& in;
+    int& result;
+    ReplyStore& s;
+};
+
+// After the result byte, a count of entries of at least `size` bytes each, decoded by `entry`; false
+// when an entry runs past the PDU or `entry` refuses it. `announced` takes the count the reply gives
+// when every entry was taken.
+template <typename Entry> bool CountedEntries(PduReader& in, int size, Entry entry, int* announced = nullptr)
+{
+    in.Skip(1);
+    const int count = in.U8();
+    for (int i = 0; i < count && in.Ok(); ++i)
+        if (!in.Has(size) || !entry())
             return false;
-        result = component >> 8; // the result byte is the component revision's high byte
-        s.componentRevision = component;
-        s.functionRevision = function;
-        return true;
-    }
-    case Signal::startIdbReadReply:
-        in.Skip(1);
-        s.imageSize = in.U32();
-        return in.Ok();
-    case Signal::idbSegmentFromStation:
+    if (announced != nullptr)
+        *announced = count;
+    return in.Ok();
+}
+
+bool DecodeRevisions(Reply& r)
+{
+    const WORD component = r.in.U16();
+    const WORD function = r.in.U16();
+    if (!r.in.Ok())
+        return false;
+    r.result = component >> 8; // the result byte is the component revision's high byte
+    r.s.componentRevision = component;
+    r.s.functionRevision = function;
+    return true;
+}
+
+bool DecodeStartIdbRead(Reply& r)
+{
+    r.in.Skip(1);
+    r.s.imageSize = r.in.U32();
+    return r.in.Ok();
+}
+
+bool DecodeIdbSegment(Reply& r)
+{
+    r.in.Skip(1);
+    const WORD length = r.in.U16();
+    if (!r.in.Ok() || length > kMaxSegmentData || !r.in.Has(length))
+        return false;
+    r.s.segmentLength = length;
+    std::memcpy(r.s.segment, r.in.Here(), length);
+    return true;
+}
+
+bool DecodeTimeslotUsage(Reply& r)
+{
+    PduReader& in = r.in;
+    in.Skip(1);
+    const int n = in.U8();
+    if (!in.Ok() || n > kTimeslots - 1 || !in.Has(2 * n))
+        return false;
+    const bool ab = r.signal == Signal::timeslotUsagePcmABReply;
+    int* a = ab ? r.s.tsUsage.pcmA : r.s.tsUsageCD.pcmC;
+    int* b = ab ? r.s.tsUsage.pcmB : r.s.tsUsageCD.pcmD;
+    a[0] = 7;
+    b[0] = 7;
+    for (int i = 1; i <= n; ++i)
+        a[i] = in.U8();
+    for (int i = 1; i <= n; ++i)
+        b[i] = in.U8();
+    if (ab)
+        r.s.tsUsage.count = static_cast<BYTE>(n + 1);
+    else
+        r.s.tsUsageCD.count = n + 1;
+    return true;
+}
+
+bool DecodeFaultNames(Reply& r)
+{
+    r.in.Skip(1);
+    return DecodeNames(r.in, r.s.faultNames, r.signal == Signal::faultNames48Reply ? 48 : 96);
+}
+
+bool DecodeUnitNames(Reply& r)
+{
+    r.in.Skip(1);
+    return DecodeNames(r.in, r.s.unitNames, r.signal == Signal::unitNames48Reply ? 48 : 96);
+}
+
+bool DecodeCapabilities(Reply& r)
+{
+    PduReader& in = r.in;
+    r.s.capabilities.RemoveAll();
+    in.Skip(3);
+    const int count = in.U8();
+    for (int i = 0; i < count && in.Ok(); ++i)
     {
-        in.Skip(1);
-        const WORD length = in.U16();
-        if (!in.Ok() || length > kMaxSegmentData || !in.Has(length))
-            return false;
-        s.segmentLength = length;
-        std::memcpy(s.segment, in.Here(), length);
-        return true;
+        const BYTE number = in.U8();
+        in.Skip(in.U8());
+        if (in.Ok())
+            r.s.capabilities[number] = 1;
     }
-    case Signal::timeslotUsagePcmABReply:
-    case Signal::timeslotUsagePcmCDReply:
-    {
-        in.Skip(1);
-        const int n = in.U8();
-        if (!in.Ok() || n > kTimeslots - 1 || !in.Has(2 * n))
-            return false;
-        int* a = signal == Signal::timeslotUsagePcmABReply ? s.tsUsage.pcmA : s.tsUsageCD.pcmC;
-        int* b = signal == Signal::timeslotUsagePcmABReply ? s.tsUsage.pcmB : s.tsUsageCD.pcmD;
-        a[0] = 7;
-        b[0] = 7;
-        for (int i = 1; i <= n; ++i)
-            a[i] = in.U8();
-        for (int i = 1; i <= n; ++i)
-            b[i] = in.U8();
-        if (signal == Signal::timeslotUsagePcmABReply)
-            s.tsUsage.count = static_cast<BYTE>(n + 1);
-        else
-            s.tsUsageCD.count = n + 1;
-        return true;
-    }
-    case Signal::faultNames48Reply:
-    case Signal::faultNames96Reply:
-        in.Skip(1);
-        return DecodeNames(in, s.faultNames, signal == Signal::faultNames48Reply ? 48 : 96);
-    case Signal::unitNames48Reply:
-    case Signal::unitNames96Reply:
-        in.Skip(1);
-        return DecodeNames(in, s.unitNames, signal == Signal::unitNames48Reply ? 48 : 96);
-    case Signal::capabilitiesReply:
-    {
-        s.capabilities.RemoveAll();
-        in.Skip(3);
-        const int count = in.U8();
-        for (int i = 0; i < count && in.Ok(); ++i)
+    if (r.result != 0)
+        StopLinkAfterRefusedCapabilities(r.hwnd);
+    return in.Ok();
+}
+
+bool DecodeStationSoftware(Reply& r)
+{
+    r.result = oms_kolm_result_ok;
+    r.s.swInformation.swFunctionality = r.in.U8();
+    r.s.swInformation.ramFilePackage += r.in.CountedText();
+    r.s.swInformation.flashFilePackage += r.in.CountedText();
+    r.s.swInformation.flashBackupFilePackage += r.in.CountedText();
+    return r.in.Ok();
+}
+
+bool DecodeDetectedHardware(Reply& r)
+{
+    return CountedEntries(r.in, 83,
+                          [&r]
+                          {
+                              r.s.detectedHW.Add(DecodeDetectedHW(r.in));
+                              return true;
+                          });
+}
+
+bool DecodeSpecificDynamicData(Reply& r)
+{
+    PduReader& in = r.in;
+    SpecificDynamic_EC_Parameters& d = r.s.specificDynamic;
+    int count = -1; // stays -1 when an entry was refused
+    const bool ok = CountedEntries(
+        in, 8,
+        [&]
         {
-            const BYTE number = in.U8();
-            in.Skip(in.U8());
-            if (in.Ok())
-                s.capabilities[number] = 1;
-        }
-        if (result != 0)
-            StopLinkAfterRefusedCapabilities(hwnd);
-        return in.Ok();
-    }
-    case Signal::stationSoftwareInformationReply:
-        result = oms_kolm_result_ok;
-        s.swInformation.swFunctionality = in.U8();
-        s.swInformation.ramFilePackage += in.CountedText();
-        s.swInformation.flashFilePackage += in.CountedText();
-        s.swInformation.flashBackupFilePackage += in.CountedText();
-        return in.Ok();
-    case Signal::detectedHardwareReply:
-    case Signal::detectedHardwareNextPartReply:
-    {
-        in.Skip(1);
-        const int count = in.U8();
-        for (int i = 0; i < count && in.Ok(); ++i)
-        {
-            if (!in.Has(83))
-                return false;
-            s.detectedHW.Add(DecodeDetectedHW(in));
-        }
-        return in.Ok();
-    }
-    case Signal::specificDynamicDataReply:
-    {
-        in.Skip(1);
-        const int count = in.U8();
-        for (int i = 0; i < count && in.Ok(); ++i)
-        {
-            if (!in.Has(8))
-                return false;
             const BYTE type = in.U8();
             const BYTE instance = in.U8();
             const unsigned char* id = in.Here();
@@ -280,187 +312,259 @@ bool DecodeData(HWND hwnd, int code, PduReader& in, int& result)
             const WORD length = in.U16();
             if (!in.Has(length))
                 return false;
-            s.specificDynamic.unitTypes.Add(type);
-            s.specificDynamic.instances.Add(instance);
+            d.unitTypes.Add(type);
+            d.instances.Add(instance);
             for (int k = 0; k < 4; ++k)
-                s.specificDynamic.parameterIds.Add(id[k]);
-            s.specificDynamic.dataLengths.Add(length);
+                d.parameterIds.Add(id[k]);
+            d.dataLengths.Add(length);
             for (int k = 0; k < length; ++k)
-                s.specificDynamic.data.Add(in.U8());
-        }
-        s.specificDynamic.count = static_cast<BYTE>(count);
-        return in.Ok();
-    }
-    case Signal::readOneElementReply:
-    {
-        in.Skip(1);
-        const BYTE id = in.U8();
-        if (!in.Ok())
-            return false;
-        IDB_Element element;
-        element.id = id;
-        if (id == 90)
-        {
-            element.length = in.U16();
-            element.data[0] = in.U8();
-        }
-        else if (id == 31)
-        {
-            element.length = in.U16();
-            element.data[0] = in.U8();
-            const BYTE t = in.U8();
-            element.data[1] = t;
-            const int more = t == 0 ? 9 : t == 1 ? 5 : 0;
-            if (t > 1)
-                element.data[2] = 4;
-            for (int k = 0; k < more; ++k)
-                element.data[2 + k] = in.U8();
-        }
-        else
-        {
-            Info(BuildString("Unknown ElementId %d received", id));
-            result = oms_kolm_result_not_implemented;
+                d.data.Add(in.U8());
             return true;
-        }
-        if (!in.Ok())
-            return false;
-        s.element = element;
-        return true;
-    }
-    case Signal::extendedCabinetCapabilitiesReply:
-    {
-        s.extCabinetCapabilities.RemoveAll();
-        in.Skip(1);
-        const int count = in.U8();
-        for (int i = 0; i < count && in.Ok(); ++i)
-        {
-            ExtendedCabinetCapability c;
-            c.capabilityId = in.U8();
-            c.dataLength = in.U16();
-            if (!in.Has(c.dataLength))
-                return false;
-            for (int k = 0; k < c.dataLength; ++k)
-                c.data.Add(in.U8());
-            s.extCabinetCapabilities.Add(c);
-        }
-        return in.Ok();
-    }
-    case Signal::rxPathImbalanceHistogramReply:
-        s.imbalance = RXPathImbalanceHistogram();
-        in.Skip(1);
-        if (result != 0)
-            return in.Ok();
-        if (!in.Has(2 + 8 * kImbalanceCounters))
-            return false;
-        s.imbalance.value = in.U16();
-        ConvertImbalanceRows(in.Here(), s.imbalance.rowA, s.imbalance.rowB);
-        return true;
-    case Signal::radioFrequenciesReply:
-    {
-        in.Skip(1);
-        const int count = in.U8();
-        for (int i = 0; i < count && in.Ok(); ++i)
-        {
-            if (!in.Has(3))
-                return false;
-            RU_Frequency f;
-            f.funcType = in.U8();
-            f.instance = in.U8();
-            f.frequencySystem = in.U8();
-            s.frequencies.Add(f);
-        }
-        return in.Ok();
-    }
-    case Signal::trxUcHcSwitchInformationReply:
-    {
-        in.Skip(1);
-        const int count = in.U8();
-        for (int i = 0; i < count && in.Ok(); ++i)
-        {
-            if (!in.Has(2))
-                return false;
-            TRX_UCHC_SwitchInformation u;
-            u.value1 = in.U8();
-            u.value2 = in.U8();
-            s.uchcSwitch.Add(u);
-        }
-        return in.Ok();
-    }
-    case Signal::alarmPortCapabilitiesReply:
-    {
-        ClearAlarmPortConfiguration(s.alarmPortCapabilities);
-        in.Skip(1);
-        const int count = in.U8();
-        for (int i = 0; i < count && in.Ok(); ++i)
-        {
-            if (!in.Has(6))
-                return false;
-            FuncId unit{static_cast<FuncType>(in.U8()), 0};
-            unit.instance = in.U8();
-            s.alarmPortCapabilities.funcList.Add(unit);
-            s.alarmPortCapabilities.portInstanceList.Add(in.U8());
-            s.alarmPortCapabilities.portIdList.Add(in.U8());
-            s.alarmPortCapabilities.capabilityList.Add(in.U16());
-        }
-        return in.Ok();
-    }
-    case Signal::rusHardwareInformationReply:
-    {
-        s.rusHW.RemoveAll();
-        in.Skip(1);
-        const int count = in.U8();
-        for (int i = 0; i < count && in.Ok(); ++i)
-        {
-            RUS_HW_Info r;
-            r.reNumber = in.U8();
-            r.mctrCount = in.U8();
-            if (!in.Ok() || r.mctrCount > kMaxMctrPerRus || !in.Has(4 * r.mctrCount))
-                return false;
-            for (int m = 0; m < r.mctrCount; ++m)
-            {
-                r.mctr[m].mctrNumber = in.U8();
-                r.mctr[m].maxPower = in.U16();
-                r.mctr[m].maxTrx = in.U8();
-            }
-            s.rusHW.Add(r);
-        }
-        return in.Ok();
-    }
-    case Signal::rusSoftwareInformationReply:
-        in.Skip(1);
-        s.rusSW.text1 += in.CountedText();
-        s.rusSW.text2 += in.CountedText();
-        return in.Ok();
-    case Signal::extendedRusSoftwareInformationReply:
-        in.Skip(1);
-        s.extRusSW.byte1 = in.U8();
-        s.extRusSW.byte2 = in.U8();
-        s.extRusSW.text1 += in.CountedText();
-        s.extRusSW.text2 += in.CountedText();
-        return in.Ok();
-    case Signal::alarmPortConfigurationStatusReply:
-        in.Skip(1);
-        if (!in.Has(kAlarmPortStatusSize))
-            return false;
-        std::memcpy(s.alarmPortStatus, in.Here(), kAlarmPortStatusSize);
-        return true;
-    case Signal::unitConfigurationDataReply:
-        in.Skip(1);
-        s.configAnswer = in.CountedText();
-        return in.Ok();
-    case Signal::hardwareProductNamesReply:
-        in.Skip(1);
-        return DecodeProductNames(in, s.prodNames, 20);
-    case Signal::hardwareMarketNamesReply:
-        in.Skip(1);
-        return DecodeProductNames(in, s.marketNames, 32);
-    case Signal::detectedHardwareCountReply:
-        in.Skip(1);
-        s.detectedHWCount = in.U16();
-        return in.Ok();
-    default:
+        },
+        &count);
+    if (count >= 0)
+        d.count = static_cast<BYTE>(count);
+    return ok;
+}
+
+bool DecodeOneElement(Reply& r)
+{
+    PduReader& in = r.in;
+    in.Skip(1);
+    const BYTE id = in.U8();
+    if (!in.Ok())
         return false;
+    IDB_Element element;
+    element.id = id;
+    if (id == 90)
+    {
+        element.length = in.U16();
+        element.data[0] = in.U8();
     }
+    else if (id == 31)
+    {
+        element.length = in.U16();
+        element.data[0] = in.U8();
+        const BYTE t = in.U8();
+        element.data[1] = t;
+        const int more = t == 0 ? 9 : t == 1 ? 5 : 0;
+        if (t > 1)
+            element.data[2] = 4;
+        for (int k = 0; k < more; ++k)
+            element.data[2 + k] = in.U8();
+    }
+    else
+    {
+        Info(BuildString("Unknown ElementId %d received", id));
+        r.result = oms_kolm_result_not_implemented;
+        return true;
+    }
+    if (!in.Ok())
+        return false;
+    r.s.element = element;
+    return true;
+}
+
+bool DecodeExtendedCabinetCapabilities(Reply& r)
+{
+    r.s.extCabinetCapabilities.RemoveAll();
+    return CountedEntries(r.in, 0,
+                          [&r]
+                          {
+                              ExtendedCabinetCapability c;
+                              c.capabilityId = r.in.U8();
+                              c.dataLength = r.in.U16();
+                              if (!r.in.Has(c.dataLength))
+                                  return false;
+                              for (int k = 0; k < c.dataLength; ++k)
+                                  c.data.Add(r.in.U8());
+                              r.s.extCabinetCapabilities.Add(c);
+                              return true;
+                          });
+}
+
+bool DecodeImbalanceHistogram(Reply& r)
+{
+    r.s.imbalance = RXPathImbalanceHistogram();
+    r.in.Skip(1);
+    if (r.result != 0)
+        return r.in.Ok();
+    if (!r.in.Has(2 + 8 * kImbalanceCounters))
+        return false;
+    r.s.imbalance.value = r.in.U16();
+    ConvertImbalanceRows(r.in.Here(), r.s.imbalance.rowA, r.s.imbalance.rowB);
+    return true;
+}
+
+bool DecodeRadioFrequencies(Reply& r)
+{
+    return CountedEntries(r.in, 3,
+                          [&r]
+                          {
+                              RU_Frequency f;
+                              f.funcType = r.in.U8();
+                              f.instance = r.in.U8();
+                              f.frequencySystem = r.in.U8();
+                              r.s.frequencies.Add(f);
+                              return true;
+                          });
+}
+
+bool DecodeUcHcSwitches(Reply& r)
+{
+    return CountedEntries(r.in, 2,
+                          [&r]
+                          {
+                              TRX_UCHC_SwitchInformation u;
+                              u.value1 = r.in.U8();
+                              u.value2 = r.in.U8();
+                              r.s.uchcSwitch.Add(u);
+                              return true;
+                          });
+}
+
+bool DecodeAlarmPortCapabilities(Reply& r)
+{
+    AlarmPortConfiguration& ports = r.s.alarmPortCapabilities;
+    ClearAlarmPortConfiguration(ports);
+    return CountedEntries(r.in, 6,
+                          [&]
+                          {
+                              FuncId unit{static_cast<FuncType>(r.in.U8()), 0};
+                              unit.instance = r.in.U8();
+                              ports.funcList.Add(unit);
+                              ports.portInstanceList.Add(r.in.U8());
+                              ports.portIdList.Add(r.in.U8());
+                              ports.capabilityList.Add(r.in.U16());
+                              return true;
+                          });
+}
+
+bool DecodeRusHardware(Reply& r)
+{
+    r.s.rusHW.RemoveAll();
+    return CountedEntries(r.in, 0,
+                          [&r]
+                          {
+                              PduReader& in = r.in;
+                              RUS_HW_Info rus;
+                              rus.reNumber = in.U8();
+                              rus.mctrCount = in.U8();
+                              if (!in.Ok() || rus.mctrCount > kMaxMctrPerRus || !in.Has(4 * rus.mctrCount))
+                                  return false;
+                              for (int m = 0; m < rus.mctrCount; ++m)
+                              {
+                                  rus.mctr[m].mctrNumber = in.U8();
+                                  rus.mctr[m].maxPower = in.U16();
+                                  rus.mctr[m].maxTrx = in.U8();
+                              }
+                              r.s.rusHW.Add(rus);
+                              return true;
+                          });
+}
+
+bool DecodeRusSoftware(Reply& r)
+{
+    r.in.Skip(1);
+    r.s.rusSW.text1 += r.in.CountedText();
+    r.s.rusSW.text2 += r.in.CountedText();
+    return r.in.Ok();
+}
+
+bool DecodeExtendedRusSoftware(Reply& r)
+{
+    r.in.Skip(1);
+    r.s.extRusSW.byte1 = r.in.U8();
+    r.s.extRusSW.byte2 = r.in.U8();
+    r.s.extRusSW.text1 += r.in.CountedText();
+    r.s.extRusSW.text2 += r.in.CountedText();
+    return r.in.Ok();
+}
+
+bool DecodeAlarmPortStatus(Reply& r)
+{
+    r.in.Skip(1);
+    if (!r.in.Has(kAlarmPortStatusSize))
+        return false;
+    std::memcpy(r.s.alarmPortStatus, r.in.Here(), kAlarmPortStatusSize);
+    return true;
+}
+
+bool DecodeUnitConfiguration(Reply& r)
+{
+    r.in.Skip(1);
+    r.s.configAnswer = r.in.CountedText();
+    return r.in.Ok();
+}
+
+bool DecodeProductNameReply(Reply& r)
+{
+    r.in.Skip(1);
+    return DecodeProductNames(r.in, r.s.prodNames, 20);
+}
+
+bool DecodeMarketNameReply(Reply& r)
+{
+    r.in.Skip(1);
+    return DecodeProductNames(r.in, r.s.marketNames, 32);
+}
+
+bool DecodeDetectedHardwareCount(Reply& r)
+{
+    r.in.Skip(1);
+    r.s.detectedHWCount = r.in.U16();
+    return r.in.Ok();
+}
+
+// The data replies, each with its handler.
+struct DataHandler
+{
+    Signal signal;
+    bool (*decode)(Reply& reply);
+};
+constexpr DataHandler kDataHandlers[] = {
+    {Signal::revisions, DecodeRevisions},
+    {Signal::startIdbReadReply, DecodeStartIdbRead},
+    {Signal::idbSegmentFromStation, DecodeIdbSegment},
+    {Signal::timeslotUsagePcmABReply, DecodeTimeslotUsage},
+    {Signal::timeslotUsagePcmCDReply, DecodeTimeslotUsage},
+    {Signal::faultNames48Reply, DecodeFaultNames},
+    {Signal::faultNames96Reply, DecodeFaultNames},
+    {Signal::unitNames48Reply, DecodeUnitNames},
+    {Signal::unitNames96Reply, DecodeUnitNames},
+    {Signal::capabilitiesReply, DecodeCapabilities},
+    {Signal::stationSoftwareInformationReply, DecodeStationSoftware},
+    {Signal::detectedHardwareReply, DecodeDetectedHardware},
+    {Signal::detectedHardwareNextPartReply, DecodeDetectedHardware},
+    {Signal::specificDynamicDataReply, DecodeSpecificDynamicData},
+    {Signal::readOneElementReply, DecodeOneElement},
+    {Signal::extendedCabinetCapabilitiesReply, DecodeExtendedCabinetCapabilities},
+    {Signal::rxPathImbalanceHistogramReply, DecodeImbalanceHistogram},
+    {Signal::radioFrequenciesReply, DecodeRadioFrequencies},
+    {Signal::trxUcHcSwitchInformationReply, DecodeUcHcSwitches},
+    {Signal::alarmPortCapabilitiesReply, DecodeAlarmPortCapabilities},
+    {Signal::rusHardwareInformationReply, DecodeRusHardware},
+    {Signal::rusSoftwareInformationReply, DecodeRusSoftware},
+    {Signal::extendedRusSoftwareInformationReply, DecodeExtendedRusSoftware},
+    {Signal::alarmPortConfigurationStatusReply, DecodeAlarmPortStatus},
+    {Signal::unitConfigurationDataReply, DecodeUnitConfiguration},
+    {Signal::hardwareProductNamesReply, DecodeProductNameReply},
+    {Signal::hardwareMarketNamesReply, DecodeMarketNameReply},
+    {Signal::detectedHardwareCountReply, DecodeDetectedHardwareCount},
+};
+
+// Decodes the data of one reply into the store by its signal's handler; false when the reply ran past
+// the PDU or a slot, or its signal has no handler.
+bool DecodeData(HWND hwnd, int code, PduReader& in, int& result)
+{
+    const Signal signal = static_cast<Signal>(code);
+    for (const DataHandler& handler : kDataHandlers)
+        if (handler.signal == signal)
+        {
+            Reply reply{hwnd, signal, in, result, Replies()};
+            return handler.decode(reply);
+        }
+    return false;
 }
 
 } // namespace

@@ -35,8 +35,9 @@ struct StationCabinet
     std::uint16_t ruType;
 };
 constexpr StationCabinet kStationCabinets[] = {
-    {48, 71}, {55, 71}, {50, 72}, {53, 72}, {51, 78}, {52, 79}, {54, 79},
-    {56, 83}, {58, 83}, {57, 86}, {59, 93}, {60, 93}, {61, 99}, {62, 99},
+    {ctJokaRUS, rutJoka}, {ctJokaRUG, rutJoka}, {ctKevoRUG, rutKevo}, {ctKevoRUS, rutKevo}, {ctLafe, rutLafe},
+    {ctJiruRUS, rutJiru}, {ctJiruRUG, rutJiru}, {ctKixaRUS, rutKixa}, {ctKixaRUG, rutKixa}, {ctKoru, rutKoru},
+    {ctKaluRUS, rutKalu}, {ctKaluRUG, rutKalu}, {ctJufeRUS, rutJufe}, {ctJufeRUG, rutJufe},
 };
 
 // In those cabinets, the units the station reports under RU types of its own: by FuncType and the IDB's
@@ -51,9 +52,9 @@ struct StationUnitKind
     int functionsPerUnit;
 };
 constexpr StationUnitKind kStationUnitKinds[] = {
-    {ftDX, 0, 74, nullptr, 1}, // the main unit, DUG zemo
-    {ftDX, 4, 69, nullptr, 1}, // DUG zuna
-    {ftTRX, 8, 73, "RUG", 2},  // a radio unit of two transceivers
+    {ftDX, 0, rutDUG_Zemo, nullptr, 1},
+    {ftDX, rutDUG_Zuna, rutDUG_ZunaCPRI, nullptr, 1},
+    {ftTRX, 8, rutRUG_Zoli, "RUG", 2},
 };
 
 std::string Text(const char* text)

@@ -643,7 +643,7 @@ void CObjectManager::ArrangeSlotListForUnknownCabinets(const CArray<FuncId, Func
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
         const DWORD key = DWORD(position.cabinet) * 65536 + DWORD(position.shelf) * 256 +
-                          (position.slot == 255 ? DWORD(e) : DWORD(position.slot));
+                          (position.slot == Position::kNotGiven ? DWORD(e) : DWORD(position.slot));
         SlotEntry* entry = nullptr;
         for (INT_PTR s = 0; s < slots.GetSize() && entry == nullptr; ++s)
             if (slots[s]->positionKey == key)

@@ -39,6 +39,28 @@ CHW_CablePageView::CHW_CablePageView(UINT templateId, const CCablePage::Policy& 
     SetCableHook({&m_cables, [this] { AfterScroll(); }, [this] { InvalidateUpdateRects(); }});
 }
 
+void CHW_CablePageView::BeginInitDialog(RECT& viewRect)
+{
+    GetWindowRect(&viewRect);
+    CheckDlgButton(IDC_HW_CHECK_TX, BST_CHECKED);
+}
+
+void CHW_CablePageView::TitleAndBindWidgets()
+{
+    if (velk::ui::CWnd* owner = GetOwner() != nullptr ? GetOwner() : GetParent())
+        owner->SetWindowText("Radio View");
+    TakeExtentAndBindWidgets();
+}
+
+void CHW_CablePageView::FinishInitDialog()
+{
+    CIDB_Obj* idb = m_pObjectManager->GetIDB_Obj();
+    if (velk::ui::CWnd* faults = GetDlgItem(IDC_HW_CHECK_FAULTS))
+        faults->EnableWindow(idb != nullptr && idb->GetVelk_State() == 5 ? TRUE : FALSE);
+    ResetTooltips();
+    m_initialised = 1;
+}
+
 bool CHW_CablePageView::IsWayShown(DepWayID way) const
 {
     return way >= dwCPRI && way <= dwRXD && m_wayStates[way] != 0;

@@ -35,6 +35,45 @@ protected:
     };
     CHW_CablePageView(UINT templateId, const CCablePage::Policy& policy, WayTables tables);
 
+    // The start of a page's life: its TX way shown, and the page registered as its kind's current one.
+    template <class Page> void BeginPage(Page*& current)
+    {
+        m_wayStates[dwTX] = 1;
+        current = static_cast<Page*>(this);
+    }
+    // The end: its cables and antennas freed, and the page out of the register when it is still in it.
+    template <class Page> void EndPage(Page*& current, std::span<CArray<AntRes*>> antennas)
+    {
+        m_cables.EmptyCableHandler();
+        for (CArray<AntRes*>& list : antennas)
+            DeleteAntennas(list);
+        if (current == this)
+            current = nullptr;
+    }
+    // The start of a page's OnInitDialog: the page's rectangle into `viewRect`, the TX box ticked.
+    void BeginInitDialog(RECT& viewRect);
+    // The end, through the page's own steps: the connection points, the port names, the antennas, the
+    // widgets and the update; then, unless `afterUpdate` answers false (the page is left as it is,
+    // and so is the answer), the update rectangles, the owner's title, the extent and the widgets'
+    // binding, the external objects, the Faults box (enabled on a connected station), the tooltips,
+    // and the page marked initialised.
+    template <class Page> bool EndInitDialog(Page& page, const std::function<bool()>& afterUpdate = nullptr)
+    {
+        CalculateConnectionsPoints();
+        page.InitPortNameMaps();
+        page.AddAntenna();
+        page.UpdateRU_Widgets();
+        page.FillWidgetArray();
+        Update();
+        if (afterUpdate && !afterUpdate())
+            return false;
+        SetUpdateRectangles();
+        TitleAndBindWidgets();
+        page.FindAndSetExternalObjects();
+        FinishInitDialog();
+        return true;
+    }
+
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnPaint() override;
     void OnDrawItem(int id, LPDRAWITEMSTRUCT drawItem) override;
@@ -111,6 +150,8 @@ protected:
     CCablePage m_cables;
 
 private:
+    void TitleAndBindWidgets();
+    void FinishInitDialog();
     void OnCheckFilter();
     // A way box clicked or toggled by its label: the Filter box or a way's.
     void OnWayBox(const WayLabel& row);

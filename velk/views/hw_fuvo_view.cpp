@@ -211,7 +211,7 @@ const CCablePage::Policy& FuvoPolicy()
 CHW_Fuvo_View::CHW_Fuvo_View()
     : CHW_CablePageView(IDD_HW_FUVO_VIEW, FuvoPolicy(), {kWayBoxes, kPaintOrder, false})
 {
-    m_wayStates[dwTX] = 1;
+    BeginPage(s_pCurrentView);
     CIDB_Obj* idb = m_pObjectManager != nullptr ? m_pObjectManager->GetIDB_Obj() : nullptr;
     if (idb != nullptr)
         m_cabinetType = idb->GetCurrentCabinetType(CIDB_Obj::kMasterCabinet);
@@ -236,16 +236,11 @@ CHW_Fuvo_View::CHW_Fuvo_View()
     }
     if (idb != nullptr)
         m_radioConfigType = idb->GetRadioConfigType();
-    s_pCurrentView = this;
 }
 
 CHW_Fuvo_View::~CHW_Fuvo_View()
 {
-    m_cables.EmptyCableHandler();
-    for (CArray<AntRes*>& list : m_antennas)
-        DeleteAntennas(list);
-    if (s_pCurrentView == this)
-        s_pCurrentView = nullptr;
+    EndPage(s_pCurrentView, m_antennas);
 }
 
 CString CHW_Fuvo_View::TrxName()
@@ -257,8 +252,7 @@ CString CHW_Fuvo_View::TrxName()
 BOOL CHW_Fuvo_View::OnInitDialog()
 {
     VELK_TRACE_FUNCTION("CHW_Fuvo_View::OnInitDialog()");
-    GetWindowRect(&m_viewRect);
-    CheckDlgButton(IDC_HW_CHECK_TX, BST_CHECKED);
+    BeginInitDialog(m_viewRect);
     m_dxu.InitializeTextButton(IDC_HW_DXU, this, WithDug(m_cabinetType) ? "DUG" : "DXU", btfUnchanged);
     m_internal[iuCXU0].InitializeTextButton(IDC_HW_CXU_0, this, "CXU", btfVertical);
     m_internal[iuCXU1].InitializeTextButton(IDC_HW_CXU_1, this, "CXU", btfVertical);
@@ -403,27 +397,16 @@ BOOL CHW_Fuvo_View::OnInitDialog()
         m_antSys[std::size_t(n)].GetClientRect(&m_antSysSize[n]);
     m_busOffset = (PlaceOnPage(IDC_HW_DXU, m_viewRect).left) / 2;
 
-    CalculateConnectionsPoints();
-    InitPortNameMaps();
-    AddAntennas(m_antennas, kSystems);
-    UpdateRU_Widgets();
-    FillWidgetArray();
-    Update();
-    SetASU_CXU_HCU_SPLITTER_InternalRadioWays();
     // An error that stands leaves the page as it is; the faults of the IDB's data were reported and
     // taken back on their way, and the page is finished without what they spoiled.
-    if (VELK_FAILED())
+    const bool finished = EndInitDialog(*this,
+                                        [this]
+                                        {
+                                            SetASU_CXU_HCU_SPLITTER_InternalRadioWays();
+                                            return !VELK_FAILED();
+                                        });
+    if (!finished)
         VELK_ERROR_RETURN(FALSE);
-
-    SetUpdateRectangles();
-    if (velk::ui::CWnd* owner = GetOwner() != nullptr ? GetOwner() : GetParent())
-        owner->SetWindowText("Radio View");
-    TakeExtentAndBindWidgets();
-    FindAndSetExternalObjects();
-    if (velk::ui::CWnd* faults = GetDlgItem(IDC_HW_CHECK_FAULTS))
-        faults->EnableWindow(idb->GetVelk_State() == 5 ? TRUE : FALSE);
-    ResetTooltips();
-    m_initialised = 1;
     VELK_RETURN(TRUE);
 }
 

@@ -63,6 +63,7 @@ public:
     void FindAndSetExternalObjects();
 
     void InitPortNameMaps();
+    void AddAntenna() { AddAntennas(m_antennas, kSystems); }
     bool SetFeederCableInfo(CableInfo& info, CArray<DepWayID>& ways, CArray<CableInfo>& cables);
     POINT GetRU_Pos(const CableInfo& info, int end, int& instance, CString& unit, CString& port) override;
     POINT GetPortOffset(const CString& unit, const CString& port, int end) override;

@@ -157,18 +157,13 @@ const CCablePage::Policy& MevuPolicy()
 
 CHW_Mevu_View::CHW_Mevu_View() : CHW_CablePageView(IDD_HW_MEVU_VIEW, MevuPolicy(), {kWayBoxes, kPaintOrder})
 {
-    m_wayStates[dwTX] = 1;
-    s_pCurrentView = this;
+    BeginPage(s_pCurrentView);
 }
 
 CHW_Mevu_View::~CHW_Mevu_View()
 {
-    m_cables.EmptyCableHandler();
     DeleteExtraCables();
-    for (CArray<AntRes*>& list : m_antennas)
-        DeleteAntennas(list);
-    if (s_pCurrentView == this)
-        s_pCurrentView = nullptr;
+    EndPage(s_pCurrentView, m_antennas);
 }
 
 void CHW_Mevu_View::DeleteExtraCables()
@@ -241,7 +236,7 @@ BOOL CHW_Mevu_View::OnInitDialog()
     CApp* app = CObjectManager::GetApp();
     if (!VELK_CHECK(app != NULL))
         VELK_ERROR_RETURN(TRUE);
-    GetWindowRect(&m_viewRect);
+    BeginInitDialog(m_viewRect);
     int radioUnits = 0;
     {
         CArray<FuncId, FuncId> expected, prepared;
@@ -257,7 +252,6 @@ BOOL CHW_Mevu_View::OnInitDialog()
         m_idl2OnRiE = m_dugLayout >= 3 ? 1 : 0;
     }
 
-    CheckDlgButton(IDC_HW_CHECK_TX, BST_CHECKED);
     for (int n = 0; n < kPositions; ++n)
     {
         const int mode = n == 0 ? btfLineFeeds : btfUnchanged;
@@ -312,23 +306,7 @@ BOOL CHW_Mevu_View::OnInitDialog()
     }
     m_ru[0].GetClientRect(&m_ruSize);
 
-    CalculateConnectionsPoints();
-    InitPortNameMaps();
-    AddAntenna();
-    UpdateRU_Widgets();
-    FillWidgetArray();
-    Update();
-    SetUpdateRectangles();
-
-    if (velk::ui::CWnd* owner = GetOwner() != nullptr ? GetOwner() : GetParent())
-        owner->SetWindowText("Radio View");
-    TakeExtentAndBindWidgets();
-    FindAndSetExternalObjects();
-    CIDB_Obj* idb = m_pObjectManager->GetIDB_Obj();
-    if (velk::ui::CWnd* faults = GetDlgItem(IDC_HW_CHECK_FAULTS))
-        faults->EnableWindow(idb != nullptr && idb->GetVelk_State() == 5 ? TRUE : FALSE);
-    ResetTooltips();
-    m_initialised = 1;
+    EndInitDialog(*this);
     VELK_RETURN(TRUE);
 }
 

@@ -117,20 +117,15 @@ const CCablePage::Policy& RugPolicy()
 
 CHW_RUG_View::CHW_RUG_View() : CHW_CablePageView(IDD_HW_RUG_VIEW, RugPolicy(), {kWayBoxes, kPaintOrder})
 {
+    BeginPage(s_pCurrentView);
     m_wayStates[dwCPRI] = 1;
-    m_wayStates[dwTX] = 1;
     if (CIDB_Obj* idb = m_pObjectManager != nullptr ? m_pObjectManager->GetIDB_Obj() : nullptr)
         m_cabinetType = idb->GetCurrentCabinetType(CIDB_Obj::kMasterCabinet);
-    s_pCurrentView = this;
 }
 
 CHW_RUG_View::~CHW_RUG_View()
 {
-    m_cables.EmptyCableHandler();
-    for (CArray<AntRes*>& list : m_antennas)
-        DeleteAntennas(list);
-    if (s_pCurrentView == this)
-        s_pCurrentView = nullptr;
+    EndPage(s_pCurrentView, m_antennas);
 }
 
 CString CHW_RUG_View::TrxName()
@@ -142,8 +137,7 @@ CString CHW_RUG_View::TrxName()
 BOOL CHW_RUG_View::OnInitDialog()
 {
     VELK_TRACE_FUNCTION("CHW_RUG_View::OnInitDialog()");
-    GetWindowRect(&m_viewRect);
-    CheckDlgButton(IDC_HW_CHECK_TX, BST_CHECKED);
+    BeginInitDialog(m_viewRect);
     m_dug.InitializeTextButton(IDC_HW_DXU, this, "DUG", btfVertical);
     const CString trx = TrxName();
     for (int n = 0; n < kPositions; ++n)
@@ -178,23 +172,7 @@ BOOL CHW_RUG_View::OnInitDialog()
     for (int s = 0; s < kPositions; ++s)
         m_antSys[std::size_t(s)].GetClientRect(&m_antSysSize[s]);
 
-    CalculateConnectionsPoints();
-    InitPortNameMaps();
-    AddAntenna();
-    UpdateRU_Widgets();
-    FillWidgetArray();
-    Update();
-    SetUpdateRectangles();
-
-    if (velk::ui::CWnd* owner = GetOwner() != nullptr ? GetOwner() : GetParent())
-        owner->SetWindowText("Radio View");
-    TakeExtentAndBindWidgets();
-    FindAndSetExternalObjects();
-    CIDB_Obj* idb = m_pObjectManager->GetIDB_Obj();
-    if (velk::ui::CWnd* faults = GetDlgItem(IDC_HW_CHECK_FAULTS))
-        faults->EnableWindow(idb != nullptr && idb->GetVelk_State() == 5 ? TRUE : FALSE);
-    ResetTooltips();
-    m_initialised = 1;
+    EndInitDialog(*this);
     VELK_RETURN(TRUE);
 }
 

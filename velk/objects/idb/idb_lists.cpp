@@ -270,7 +270,7 @@ ServiceResult CIDB_Obj::SaveCableList(ObjectProgressFunc progress, const CString
     {
         CableRecord& record = cables[c];
         CString reName;
-        if (mainUnitType == 4)
+        if (mainUnitType == rutDUG_Zuna)
         {
             // A radio unit at an end is named by its model's market name and its number.
             const auto radioName = [&](CString& text)

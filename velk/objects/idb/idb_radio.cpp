@@ -246,7 +246,7 @@ void CIDB_Obj::LoadTrxMapping()
         VELK_FAILURE_RETURN();
     // Only a connected station with CPRI radios that offers the allocation monitor tells it itself.
     bool fromIdb = true;
-    if (mainUnitType == 4 && state == oms_kolm_velk_state_connected)
+    if (mainUnitType == rutDUG_Zuna && state == oms_kolm_velk_state_connected)
     {
         const bool offered = station->GetKolm_Capabilities(kcAlarmPortConfiguration) != 0;
         if (!facade::NoErrorPending())

@@ -4,6 +4,7 @@
 #include "general/one_of.h"
 #include "velk/objects/station/station_objects.h"
 
+#include <cstddef>
 #include <initializer_list>
 
 namespace compare_support
@@ -16,6 +17,15 @@ inline CString TrimmedRight(const CString& text)
     CString trimmed = text;
     trimmed.TrimRight();
     return trimmed;
+}
+
+// The row of a table by unit kind whose `funcType` is the one given; null when the kind has none.
+template <class Row, std::size_t N> const Row* KindRow(const Row (&rows)[N], FuncType funcType)
+{
+    for (const Row& row : rows)
+        if (row.funcType == funcType)
+            return &row;
+    return nullptr;
 }
 
 // The part before the first blank; the whole name without a blank.

@@ -12,10 +12,13 @@
 #include "outside/configure/configure.h"
 
 #include <cstdlib>
+#include <functional>
+#include <optional>
 
 namespace
 {
 
+constexpr int kRev0 = 0;
 constexpr int kRev168 = 168; // Qorv equipment and TNOM
 constexpr int kRev173 = 173; // cascaded radio units
 constexpr int kRev176 = 176; // MCTR capabilities
@@ -66,7 +69,7 @@ ServiceResult CKolm_Obj::CheckIDBIndependent(CString& text)
     m_pApp->GetRU_Type(ftDX, 0, mainType, "");
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srUndefined);
-    if (mainType != 4)
+    if (mainType != rutDUG_Zuna)
         VELK_RETURN(srUndefined);
     CIDB_Obj* idb = m_pObjectManager->GetIDB_Obj();
     CPRI_LinkArray links;
@@ -268,6 +271,386 @@ CString NameOf(CBaseObject& object)
     return name;
 }
 
+// What the rows of the key-attribute check read: the station's facts, each read where a row asks.
+// A failed read leaves the error pending, and the check ends on it.
+struct KeyFacts
+{
+    CApp& app;
+    CObjectManager& manager;
+    CIDB_Obj& idb;
+    StructRev rev;
+    Qorv_EquipmentType qorv;
+    std::function<bool(Key_Attribute)> lacks;
+    std::optional<int> ip;
+
+    int Ip()
+    {
+        if (!ip)
+        {
+            int enabled = 0;
+            app.IsIPEnabled(enabled);
+            ip = enabled;
+        }
+        return *ip;
+    }
+    int Count(std::initializer_list<FuncType> funcTypes) const
+    {
+        int count = 0;
+        for (const FuncType funcType : funcTypes)
+            count += manager.GetNoOfRU(funcType);
+        return count;
+    }
+};
+
+// The unit a row judges: an object of the walk with its name and RU type, or a capability value; the
+// station itself in the walks over the station.
+struct KeyUnit
+{
+    CRU_Obj* object = nullptr;
+    CString name;
+    int type = 0;
+    DWORD value = 0;
+
+    bool Named(const char* part) const { return name.Find(part) >= 0; }
+};
+
+// What a walk goes over.
+enum class KeyUnits
+{
+    station,
+    cdus,
+    mainUnit,     // the main unit of a newer cabinet, with its RU type
+    transceivers, // with their RU types
+    antennas,
+    mctrCapabilities,
+    typedRadios, // the radio units with their RU types
+    radios,
+};
+
+// One row: when the condition holds and the software lacks the attribute, the line goes into the text.
+struct KeyRow
+{
+    bool (*holds)(KeyFacts& facts, const KeyUnit& unit);
+    Key_Attribute attribute;
+    const char* line;
+};
+
+// The rows of one walk are tried on each unit in turn; the first line ends the walk. A walk is made
+// from the IDB's revision `from` on, and with `dugZuna` only when the main unit is a DUG zuna.
+struct KeyWalk
+{
+    StructRev from;
+    bool dugZuna;
+    KeyUnits units;
+    std::initializer_list<KeyRow> rows;
+};
+
+// The conditions of the rows; each reads what it needs.
+bool IsCduF(KeyFacts&, const KeyUnit& unit)
+{
+    return CKolm_Obj::GetCDU_Type(unit.name) == 9;
+}
+bool IsCduF1900(KeyFacts& f, const KeyUnit& unit)
+{
+    return IsCduF(f, unit) && unit.object->GetFrequency() == 2;
+}
+bool IsDugZemo(KeyFacts&, const KeyUnit& unit)
+{
+    return unit.Named("DUG") && unit.type == 0;
+}
+bool IsDugZuna(KeyFacts&, const KeyUnit& unit)
+{
+    return unit.Named("DUG") && unit.type == rutDUG_Zuna;
+}
+bool IsDru(KeyFacts&, const KeyUnit& unit)
+{
+    return unit.Named("DRU");
+}
+// A DRU is judged as a DRU only.
+bool IsRugZoli(KeyFacts&, const KeyUnit& unit)
+{
+    return !unit.Named("DRU") && unit.Named("RUG") && unit.type == 6;
+}
+bool HoldsHcu(KeyFacts& f, const KeyUnit&)
+{
+    return f.Count({ftHC, ftACCU_02_DU}) > 0;
+}
+bool HoldsSplitter(KeyFacts& f, const KeyUnit&)
+{
+    return f.Count({ftSplitter}) > 0;
+}
+bool HoldsSplitterCables(KeyFacts& f, const KeyUnit& unit)
+{
+    return HoldsSplitter(f, unit) && f.Count({ftSPLITTER_CXU_RXA, ftSPLITTER_CXU_RXB}) > 0;
+}
+// PSTU before the Qorv equipment; Qorv from it on, unless the software takes it over PSTU.
+bool UsesPstu(KeyFacts& f, const KeyUnit&)
+{
+    const int ip = f.Ip();
+    return f.rev < kRev168 && ip == 1;
+}
+bool UsesQorv(KeyFacts& f, const KeyUnit&)
+{
+    const int ip = f.Ip();
+    return int(f.qorv) != 0 && !(ip == 1 && !f.lacks(kaPSTU));
+}
+bool IsGsm450(KeyFacts&, const KeyUnit& unit)
+{
+    return unit.object->GetFrequency() == 4;
+}
+bool IsMmr(KeyFacts&, const KeyUnit& unit)
+{
+    return CConfigObj::IsMCTRCapabilityBitSet(1, unit.value);
+}
+bool IsDualDug(KeyFacts&, const KeyUnit& unit)
+{
+    return CConfigObj::IsMCTRCapabilityBitSet(2, unit.value);
+}
+// A DUG without a REC has no radio chains to cascade.
+bool CascadesRadios(KeyFacts& f, const KeyUnit&)
+{
+    if (!f.idb.HoldsREC() || !facade::NoErrorPending())
+        return false;
+    ConnectedUnits connected;
+    f.app.Kolm_GetConnectedUnits(ftREC, 0, connected);
+    const int slots = std::min<int>(connected.noOfSlots, int(std::size(connected.slots)));
+    for (int i = 0; i < slots; ++i)
+        if (connected.slots[i].noOfEntries > 1)
+            return true;
+    return false;
+}
+bool IsDualTx(KeyFacts&, const KeyUnit& unit)
+{
+    return unit.Named("RUS") && unit.type == 1;
+}
+bool HoldsPowerSubracks(KeyFacts& f, const KeyUnit&)
+{
+    SSHWU_HubPosition hubs;
+    f.app.GetKolm_SSHWUHubPosition(hubs);
+    const INT_PTR entries = std::min<INT_PTR>(INT_PTR(hubs.numberOfEntries), hubs.entries.GetSize());
+    int subracks = 0;
+    for (INT_PTR i = 0; i < entries; ++i)
+        if (hubs.entries[i].funcType == ftBFU)
+            ++subracks;
+    return subracks >= 2;
+}
+bool HoldsRing(KeyFacts& f, const KeyUnit&)
+{
+    MFRing ring;
+    f.app.GetMFRing(ring);
+    return ring.number > 0;
+}
+bool HoldsIdl2(KeyFacts& f, const KeyUnit&)
+{
+    Kolm_DU_IDL2_Data idl2;
+    f.app.GetKolm_DU_IDL2_Data(idl2);
+    return idl2.numberOfEntries > 0;
+}
+bool HoldsClimateTs(KeyFacts& f, const KeyUnit&)
+{
+    const int climate = int(f.idb.GetClimateSystem(0));
+    return climate == 28 || climate == 32;
+}
+bool Is4TxRx(KeyFacts&, const KeyUnit& unit)
+{
+    return unit.type == 2 && (unit.Named("DADI pu") || unit.Named("VAV pu"));
+}
+// ECMs in a PDU: the units not expected first, else the expected ones.
+bool HoldsPduEcms(KeyFacts& f, const KeyUnit&)
+{
+    CArray<FuncId, FuncId> ecms;
+    ServiceResult read = f.app.GetFuncs(ftECM, 2, ecms, "");
+    if (facade::NoErrorPending() && read == srOK && ecms.GetSize() == 0)
+        read = f.app.GetFuncs(ftECM, 3, ecms, "");
+    return read == srOK && ecms.GetSize() > 0;
+}
+bool HoldsSyncNode(KeyFacts& f, const KeyUnit&)
+{
+    BYTE priority = 0;
+    f.app.GetKolm_Sync_Node_Priority(&priority);
+    return priority > 0;
+}
+bool SharesCabinet(KeyFacts& f, const KeyUnit&)
+{
+    Kolm_SharedCabinetParameters shared;
+    f.app.GetKolm_SharedCabinetParameters(shared);
+    return shared.identifier.Compare(CString(' ', 38)) > 0;
+}
+bool HasProductId(KeyFacts&, const KeyUnit& unit)
+{
+    return unit.Named("Radio Liba") || unit.Named("Radio Mozu") || unit.Named("Radio Lodu") ||
+           unit.Named("Radio Lupi");
+}
+bool HoldsNgsOut(KeyFacts& f, const KeyUnit&)
+{
+    NGS_ConfigurationType ngs = NGS_ConfigurationType(0);
+    f.app.GetKolm_NGS_Configuration(&ngs);
+    return int(ngs) != 0;
+}
+
+// clang-format off
+const KeyWalk kKeyWalks[] = {
+    {kRev0, false, KeyUnits::cdus, {{IsCduF, kaCDUF, "Kolm SW does not support CDU-F\r\n"},
+                                    {IsCduF1900, kaCDU_F19, "Kolm SW does not support CDU-F 1900MHZ\r\n"}}},
+    {kRev0, false, KeyUnits::mainUnit, {{IsDugZemo, kaDUG_zemo, "Kolm SW does not support DUG zemo\r\n"},
+                                        {IsDugZuna, kaDUG_zuna, "Kolm SW does not support DUG zuna\r\n"}}},
+    {kRev0, false, KeyUnits::transceivers, {{IsDru, kaDRU, "Kolm SW does not support DRU\r\n"},
+                                            {IsRugZoli, kaRUG_zoli, "Kolm SW does not support RUG zoli\r\n"}}},
+    {kRev0, false, KeyUnits::station, {{HoldsHcu, kaHCU, "Kolm SW does not support HCU\r\n"}}},
+    {kRev0, false, KeyUnits::station,
+     {{HoldsSplitter, kaSPLITTER, "Kolm SW does not support Splitter/4-Way configurations\r\n"},
+      {HoldsSplitterCables, kaSPL_CXU_RX_CBL, "Kolm SW does not support Splitter/4-Way configurations\r\n"}}},
+    {kRev0, false, KeyUnits::station, {{UsesPstu, kaPSTU, "Kolm SW does not support PSTU\r\n"},
+                                       {UsesQorv, kaQORV, "Kolm SW does not support Qorv\r\n"}}},
+    {kRev0, false, KeyUnits::antennas, {{IsGsm450, kaGSM450, "Kolm SW does not support GSM450\r\n"}}},
+    {kRev176, false, KeyUnits::mctrCapabilities, {{IsMmr, kaMMR, "Kolm SW does not support MMR\r\n"},
+                                                  {IsDualDug, kaDUAL_DUG, "Kolm SW does not support DUAL_DUG\r\n"}}},
+    {kRev173, true, KeyUnits::station, {{CascadesRadios, kaCASCADE, "Kolm SW does not support CASCADE\r\n"}}},
+    {kRev177, false, KeyUnits::typedRadios, {{IsDualTx, kaRUS_DUALTX, "Kolm SW does not support Dual TX\r\n"}}},
+    {kRev177, false, KeyUnits::station,
+     {{HoldsPowerSubracks, kaMULTI_POW_SUBRACK, "Kolm SW does not support Multiple power subrack\r\n"}}},
+    {kRev181, true, KeyUnits::station, {{HoldsRing, kaRING_TOPOLOGY, "Kolm SW does not support Ring\r\n"}}},
+    {kRev186, true, KeyUnits::station, {{HoldsIdl2, kaIDL2_SYNCH, "Kolm SW does not support IDL2\r\n"}}},
+    {kRev191, false, KeyUnits::station, {{HoldsClimateTs, kaCLM_TS, "Kolm SW does not support TS\r\n"}}},
+    {kRev190, false, KeyUnits::typedRadios,
+     {{Is4TxRx, ka4TXRX, "Kolm SW does not support DADIvim/VAVvim\r\n"}}},
+    {kRev192, false, KeyUnits::station,
+     {{HoldsPduEcms, kaPDU_SUPPORT_ECM, "Kolm SW does not support PDU with ECM\r\n"}}},
+    {kRev193, true, KeyUnits::station, {{HoldsSyncNode, kaMSMM_CBS, "Kolm SW does not support NGS\r\n"}}},
+    {kRev195, false, KeyUnits::station, {{SharesCabinet, kaMS_MUL_CAB, "Kolm SW does not support MultiCabinet\r\n"}}},
+    {kRev198, false, KeyUnits::radios, {{HasProductId, kaHW_PID_RRU, "Kolm SW does not support HW_PID_RRU\r\n"}}},
+    {kRev199, true, KeyUnits::station,
+     {{HoldsNgsOut, kaMSMM_NGS_INCI_OUT, "Kolm SW does not support NGS-Out for sDU\r\n"}}},
+};
+// clang-format on
+
+// The lines of the cabinets, until one settles the check; false when a read failed. `names` tells
+// whether the software names an attribute.
+bool KeyCabinetLines(KeyFacts& facts, const std::function<bool(Key_Attribute)>& names, CStringArray& lines,
+                     bool& transceiverCabinet)
+{
+    CIDB_Obj& idb = facts.idb;
+    const auto& lacks = facts.lacks;
+    const int cabinets = facts.Count({ftCABINET, ftCABINET_SUB});
+    bool settled = false;
+    bool seenHami = false;
+    for (int i = 0; i < cabinets && !settled; ++i)
+    {
+        const CabinetType type = idb.GetCurrentCabinetType(i);
+        if (!facade::NoErrorPending())
+            return false;
+        if (type == ctUnknown)
+            continue;
+        CString model = g_cabinetTypeConvTableObj.ID_ToText(type, CT_PLAIN_LOOKUP);
+        const int key = g_KeyAttributeTypeConvTableObj.TextToID(model == "Hodu" ? CString("BSU") : model);
+        bool failed = key != kaUnknown && lacks(Key_Attribute(key));
+        // The extension cabinet is known only beside the cabinet it extends, whatever its own model says.
+        if (!failed && type == ctHami)
+        {
+            failed = lacks(kaHami_IDB);
+            seenHami = true;
+        }
+        else if (!failed && type == ctGupa)
+            failed = !seenHami || lacks(kaGupa_EXT);
+        else if (!failed && key != kaUnknown)
+            settled = true;
+        if (failed)
+        {
+            lines.Add(CString("Kolm SW does not support cabinet ") + model + kLineEnd);
+            break;
+        }
+        // The attribute that takes support away counts only where the software names it: a software
+        // without a key list supports the older family as every other thing.
+        if (GetKolm_Family(type) == kfOlderSeries && names(kaNOT_KOLMMabe))
+        {
+            lines.Add("Kolm SW does not support Kolm Mabe\r\n");
+            settled = false;
+        }
+        if (type == ctBemi || type == ctBira || type == ctFeso)
+            transceiverCabinet = true;
+    }
+    return true;
+}
+
+// The lines of one walk; false when a read failed.
+bool KeyWalkLines(KeyFacts& facts, const KeyWalk& walk, CStringArray& lines)
+{
+    bool failed = false;
+    // Tries the rows on one unit; false ends the walk.
+    auto judge = [&](const KeyUnit& unit)
+    {
+        for (const KeyRow& row : walk.rows)
+        {
+            const bool holds = row.holds(facts, unit);
+            if (!facade::NoErrorPending())
+            {
+                failed = true;
+                return false;
+            }
+            if (holds && facts.lacks(row.attribute))
+            {
+                lines.Add(row.line);
+                return false;
+            }
+        }
+        return true;
+    };
+    auto typed = [&](int instance, CRU_Obj& object, FuncType funcType)
+    {
+        BYTE type = 255;
+        facts.app.GetRU_Type(funcType, instance, type, "");
+        failed = !facade::NoErrorPending();
+        return !failed && judge(KeyUnit{&object, NameOf(object), int(type)});
+    };
+    auto firstInstance = [](CRU_Obj& object)
+    {
+        FuncId first{};
+        return object.FirstFuncId(first) ? int(first.instance) : 0;
+    };
+    auto named = [&](int, CRU_Obj& object) { return judge(KeyUnit{&object, NameOf(object)}); };
+    CObjectManager& manager = facts.manager;
+    switch (walk.units)
+    {
+    case KeyUnits::station:
+        judge(KeyUnit{});
+        break;
+    case KeyUnits::cdus:
+        ForEachObject(manager, ftCDU, named);
+        break;
+    case KeyUnits::mainUnit:
+        if (CDXU_Obj* dxu = manager.GetDXU_Obj();
+            GetKolm_Family(facts.idb.GetCurrentCabinetType(0)) != kfOlderSeries && dxu != nullptr)
+            typed(firstInstance(*dxu), *dxu, ftDX);
+        break;
+    case KeyUnits::transceivers:
+        ForEachObject(manager, ftTRX,
+                      [&](int, CRU_Obj& trx) { return typed(firstInstance(trx), trx, ftTRX); });
+        break;
+    case KeyUnits::antennas:
+        ForEachObject(manager, ftANTENNA, named);
+        break;
+    case KeyUnits::mctrCapabilities:
+    {
+        Kolm_MCTR_Capabilities capabilities;
+        facts.app.GetKolm_MCTR_Capabilities(capabilities);
+        if (!facade::NoErrorPending())
+            return false;
+        const DWORD count = std::min<DWORD>(capabilities.number, DWORD(std::size(capabilities.capability)));
+        for (DWORD i = 0; i < count; ++i)
+            if (!judge(KeyUnit{nullptr, CString(), 0, capabilities.capability[i]}))
+                break;
+        break;
+    }
+    case KeyUnits::typedRadios:
+        ForEachObject(manager, ftRUS, [&](int index, CRU_Obj& radio) { return typed(index, radio, ftRUS); });
+        break;
+    case KeyUnits::radios:
+        ForEachObject(manager, ftRUS, named);
+        break;
+    }
+    return !failed;
+}
+
 } // namespace
 
 ServiceResult CKolm_Obj::CheckKeyAttribute(CString& text)
@@ -285,350 +668,56 @@ ServiceResult CKolm_Obj::CheckKeyAttribute(CString& text)
         m_keyAttributesAvailable == 0)
         VELK_RETURN(srUndefined);
     const StructRev rev = idb->GetStructRev();
-    CStringArray lines;
-    auto lacks = [this](Key_Attribute attribute) { return GetKeyAttribute(attribute) != 1; };
-    auto Names = [this](Key_Attribute attribute)
+    auto names = [this](Key_Attribute attribute)
     {
         bool named = false;
         return m_readKeyAttribute.Attributes().Lookup(attribute, named) && named;
     };
-    auto need = [&](bool condition, Key_Attribute attribute, const char* line)
-    {
-        if (condition && lacks(attribute))
-        {
-            lines.Add(line);
-            return true;
-        }
-        return false;
-    };
-
-    // 1. The cabinets, until one settles the check.
-    const int cabinets = manager.GetNoOfRU(ftCABINET) + manager.GetNoOfRU(ftCABINET_SUB);
-    bool settled = false;
-    bool seenType12 = false;
+    KeyFacts facts{*m_pApp,
+                   manager,
+                   *idb,
+                   rev,
+                   Qorv_EquipmentType(0),
+                   [this](Key_Attribute attribute) { return GetKeyAttribute(attribute) != 1; },
+                   std::nullopt};
+    CStringArray lines;
     bool transceiverCabinet = false;
-    for (int i = 0; i < cabinets && !settled; ++i)
-    {
-        const CabinetType type = idb->GetCurrentCabinetType(i);
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN(srUndefined);
-        if (type == ctUnknown)
-            continue;
-        CString model = g_cabinetTypeConvTableObj.ID_ToText(type, CT_PLAIN_LOOKUP);
-        const int key = g_KeyAttributeTypeConvTableObj.TextToID(model == "Hodu" ? CString("BSU") : model);
-        bool failed = key != kaUnknown && lacks(Key_Attribute(key));
-        // The extension cabinet is known only beside the cabinet it extends, whatever its own model says.
-        if (!failed && type == 12)
-        {
-            failed = lacks(kaHami_IDB);
-            seenType12 = true;
-        }
-        else if (!failed && type == 6)
-            failed = !seenType12 || lacks(kaGupa_EXT);
-        else if (!failed && key != kaUnknown)
-            settled = true;
-        if (failed)
-        {
-            lines.Add(CString("Kolm SW does not support cabinet ") + model + kLineEnd);
-            break;
-        }
-        // The attribute that takes support away counts only where the software names it: a software
-        // without a key list supports the older family as every other thing.
-        if (GetKolm_Family(type) == kfOlderSeries && Names(kaNOT_KOLMMabe))
-        {
-            lines.Add("Kolm SW does not support Kolm Mabe\r\n");
-            settled = false;
-        }
-        if (type == 1 || type == 2 || type == 4)
-            transceiverCabinet = true;
-    }
+    if (!KeyCabinetLines(facts, names, lines, transceiverCabinet))
+        VELK_FAILURE_RETURN(srUndefined);
 
-    Qorv_EquipmentType qorv = Qorv_EquipmentType(0);
     if (rev >= kRev168)
     {
-        m_pApp->GetQorv_Equipment(qorv);
+        m_pApp->GetQorv_Equipment(facts.qorv);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN(srUndefined);
     }
-    // 2. Qorv transmission over transceiver cabinets.
-    if (rev >= kRev168 && int(qorv) != 0 && transceiverCabinet)
+    // Qorv transmission over transceiver cabinets.
+    if (int(facts.qorv) != 0 && transceiverCabinet)
     {
         IQuil_Client* client = GetQuil_Client();
         if (client != nullptr && client->GetMainFunction(ftDX, 0).CompareNoCase("DXU:") == 0)
             lines.Add("Qorv transmission requires a DXU-ziq\r\n");
         lines.Add("All cTRUs will be disconnected\r\n");
     }
-
-    // 3. and 4. The CDUs.
     const int cdus = manager.GetNoOfRU(ftCDU);
-    if (cdus > 3 && lacks(ka6CDU))
+    if (cdus > 3 && facts.lacks(ka6CDU))
         lines.Add(BuildString("%s%d CDUs\r\n", kNotSupported, cdus));
-    ForEachObject(manager, ftCDU,
-                  [&](int, CRU_Obj& cdu)
-                  {
-                      if (GetCDU_Type(NameOf(cdu)) != 9)
-                          return true;
-                      if (need(true, kaCDUF, "Kolm SW does not support CDU-F\r\n"))
-                          return false;
-                      return !need(cdu.GetFrequency() == 2, kaCDU_F19,
-                                   "Kolm SW does not support CDU-F 1900MHZ\r\n");
-                  });
-
-    // 5. The main unit of a newer cabinet.
-    bool typeFailed = false;
-    auto typeOf = [&](FuncType funcType, int instance)
+    for (const KeyWalk& walk : kKeyWalks)
     {
-        BYTE type = 255;
-        m_pApp->GetRU_Type(funcType, instance, type, "");
-        if (!facade::NoErrorPending())
-            typeFailed = true;
-        return int(type);
-    };
-    auto firstInstance = [](CRU_Obj& object)
-    {
-        FuncId first{};
-        return object.FirstFuncId(first) ? int(first.instance) : 0;
-    };
-    CDXU_Obj* dxu = manager.GetDXU_Obj();
-    if (GetKolm_Family(idb->GetCurrentCabinetType(0)) != 0 && dxu != nullptr)
-    {
-        const int type = typeOf(ftDX, firstInstance(*dxu));
-        if (typeFailed)
-            VELK_FAILURE_RETURN(srUndefined);
-        if (NameOf(*dxu).Find("DUG") >= 0)
+        if (rev < walk.from)
+            continue;
+        if (walk.dugZuna)
         {
-            need(type == 0, kaDUG_zemo, "Kolm SW does not support DUG zemo\r\n");
-            need(type == 4, kaDUG_zuna, "Kolm SW does not support DUG zuna\r\n");
+            BYTE mainType = 255;
+            m_pApp->GetRU_Type(ftDX, 0, mainType, "");
+            if (!facade::NoErrorPending())
+                VELK_FAILURE_RETURN(srUndefined);
+            if (mainType != rutDUG_Zuna)
+                continue;
         }
-    }
-
-    // 6. The transceivers.
-    ForEachObject(manager, ftTRX,
-                  [&](int, CRU_Obj& trx)
-                  {
-                      const int type = typeOf(ftTRX, firstInstance(trx));
-                      if (typeFailed)
-                          return false;
-                      const CString name = NameOf(trx);
-                      if (name.Find("DRU") >= 0)
-                          return !need(true, kaDRU, "Kolm SW does not support DRU\r\n");
-                      return !need(name.Find("RUG") >= 0 && type == 6, kaRUG_zoli,
-                                   "Kolm SW does not support RUG zoli\r\n");
-                  });
-    if (typeFailed)
-        VELK_FAILURE_RETURN(srUndefined);
-
-    // 7. and 8. HCUs and splitters.
-    need(manager.GetNoOfRU(ftHC) + manager.GetNoOfRU(ftACCU_02_DU) > 0, kaHCU,
-         "Kolm SW does not support HCU\r\n");
-    if (manager.GetNoOfRU(ftSplitter) > 0)
-    {
-        const bool cables = manager.GetNoOfRU(ftSPLITTER_CXU_RXA) + manager.GetNoOfRU(ftSPLITTER_CXU_RXB) > 0;
-        if (lacks(kaSPLITTER) || (cables && lacks(kaSPL_CXU_RX_CBL)))
-            lines.Add("Kolm SW does not support Splitter/4-Way configurations\r\n");
-    }
-
-    // 9. PSTU and Qorv.
-    int ip = 0;
-    m_pApp->IsIPEnabled(ip);
-    if (!facade::NoErrorPending())
-        VELK_FAILURE_RETURN(srUndefined);
-    if (rev < kRev168)
-        need(ip == 1, kaPSTU, "Kolm SW does not support PSTU\r\n");
-    else if (int(qorv) != 0 && lacks(kaQORV) && !(ip == 1 && !lacks(kaPSTU)))
-        lines.Add("Kolm SW does not support Qorv\r\n");
-
-    // 10. GSM 450 antennas.
-    ForEachObject(manager, ftANTENNA,
-                  [&](int, CRU_Obj& antenna)
-                  {
-                      if (antenna.GetFrequency() != 4)
-                          return true;
-                      need(true, kaGSM450, "Kolm SW does not support GSM450\r\n");
-                      return false;
-                  });
-
-    // 11. The MCTR capabilities.
-    if (rev >= kRev176)
-    {
-        Kolm_MCTR_Capabilities capabilities;
-        m_pApp->GetKolm_MCTR_Capabilities(capabilities);
-        if (!facade::NoErrorPending())
+        if (!KeyWalkLines(facts, walk, lines))
             VELK_FAILURE_RETURN(srUndefined);
-        const DWORD count = std::min<DWORD>(capabilities.number, DWORD(std::size(capabilities.capability)));
-        for (DWORD i = 0; i < count; ++i)
-        {
-            const DWORD value = capabilities.capability[i];
-            if (need(CConfigObj::IsMCTRCapabilityBitSet(1, value), kaMMR,
-                     "Kolm SW does not support MMR\r\n") ||
-                need(CConfigObj::IsMCTRCapabilityBitSet(2, value), kaDUAL_DUG,
-                     "Kolm SW does not support DUAL_DUG\r\n"))
-                break;
-        }
     }
-
-    auto mainUnitType = [&]
-    {
-        BYTE type = 255;
-        m_pApp->GetRU_Type(ftDX, 0, type, "");
-        if (!facade::NoErrorPending())
-            typeFailed = true;
-        return int(type);
-    };
-    // 12. Cascaded radio units; a DUG without a REC has no radio chains to cascade.
-    auto holdsRec = [&]
-    {
-        const bool held = idb->HoldsREC();
-        if (!facade::NoErrorPending())
-            typeFailed = true;
-        return held;
-    };
-    if (rev >= kRev173 && mainUnitType() == 4 && !typeFailed && holdsRec())
-    {
-        ConnectedUnits connected;
-        m_pApp->Kolm_GetConnectedUnits(ftREC, 0, connected);
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN(srUndefined);
-        const int slots = std::min<int>(connected.noOfSlots, int(std::size(connected.slots)));
-        for (int i = 0; i < slots; ++i)
-            if (connected.slots[i].noOfEntries > 1)
-            {
-                need(true, kaCASCADE, "Kolm SW does not support CASCADE\r\n");
-                break;
-            }
-    }
-    if (typeFailed)
-        VELK_FAILURE_RETURN(srUndefined);
-
-    // 13. Radio units with two transmitters.
-    auto radios = [&](auto judge)
-    {
-        ForEachObject(manager, ftRUS,
-                      [&](int index, CRU_Obj& radio)
-                      {
-                          const int type = typeOf(ftRUS, index);
-                          return !typeFailed && !judge(type, NameOf(radio));
-                      });
-    };
-    if (rev >= kRev177)
-        radios(
-            [&](int type, const CString& name) {
-                return need(name.Find("RUS") >= 0 && type == 1, kaRUS_DUALTX,
-                            "Kolm SW does not support Dual TX\r\n");
-            });
-    if (typeFailed)
-        VELK_FAILURE_RETURN(srUndefined);
-
-    // 14. Power subracks.
-    if (rev >= kRev177)
-    {
-        SSHWU_HubPosition hubs;
-        m_pApp->GetKolm_SSHWUHubPosition(hubs);
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN(srUndefined);
-        const INT_PTR entries = std::min<INT_PTR>(INT_PTR(hubs.numberOfEntries), hubs.entries.GetSize());
-        int subracks = 0;
-        for (INT_PTR i = 0; i < entries; ++i)
-            if (int(hubs.entries[i].funcType) == 6)
-                ++subracks;
-        need(subracks >= 2, kaMULTI_POW_SUBRACK, "Kolm SW does not support Multiple power subrack\r\n");
-    }
-
-    // 15. and 16. Ring and IDL2 of a main unit of type 4.
-    if (rev >= kRev181 && mainUnitType() == 4 && !typeFailed)
-    {
-        MFRing ring;
-        m_pApp->GetMFRing(ring);
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN(srUndefined);
-        need(ring.number > 0, kaRING_TOPOLOGY, "Kolm SW does not support Ring\r\n");
-    }
-    if (rev >= kRev186 && mainUnitType() == 4 && !typeFailed)
-    {
-        Kolm_DU_IDL2_Data idl2;
-        m_pApp->GetKolm_DU_IDL2_Data(idl2);
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN(srUndefined);
-        need(idl2.numberOfEntries > 0, kaIDL2_SYNCH, "Kolm SW does not support IDL2\r\n");
-    }
-    if (typeFailed)
-        VELK_FAILURE_RETURN(srUndefined);
-
-    // 17. Climate TS.
-    if (rev >= kRev191)
-    {
-        const int climate = int(idb->GetClimateSystem(0));
-        need(climate == 28 || climate == 32, kaCLM_TS, "Kolm SW does not support TS\r\n");
-    }
-    // 18. Radios with four transmitters and receivers.
-    if (rev >= kRev190)
-        radios(
-            [&](int type, const CString& name)
-            {
-                return need(type == 2 && (name.Find("DADI pu") >= 0 || name.Find("VAV pu") >= 0), ka4TXRX,
-                            "Kolm SW does not support DADIvim/VAVvim\r\n");
-            });
-    if (typeFailed)
-        VELK_FAILURE_RETURN(srUndefined);
-
-    // 19. ECMs in a PDU: the units not expected first, else the expected ones.
-    if (rev >= kRev192)
-    {
-        CArray<FuncId, FuncId> ecms;
-        ServiceResult read = m_pApp->GetFuncs(ftECM, 2, ecms, "");
-        if (facade::NoErrorPending() && read == srOK && ecms.GetSize() == 0)
-            read = m_pApp->GetFuncs(ftECM, 3, ecms, "");
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN(srUndefined);
-        need(read == srOK && ecms.GetSize() > 0, kaPDU_SUPPORT_ECM,
-             "Kolm SW does not support PDU with ECM\r\n");
-    }
-    // 20. Synchronisation node.
-    if (rev >= kRev193 && mainUnitType() == 4 && !typeFailed)
-    {
-        BYTE priority = 0;
-        m_pApp->GetKolm_Sync_Node_Priority(&priority);
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN(srUndefined);
-        need(priority > 0, kaMSMM_CBS, "Kolm SW does not support NGS\r\n");
-    }
-    if (typeFailed)
-        VELK_FAILURE_RETURN(srUndefined);
-    // 21. Shared cabinet.
-    if (rev >= kRev195)
-    {
-        Kolm_SharedCabinetParameters shared;
-        m_pApp->GetKolm_SharedCabinetParameters(shared);
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN(srUndefined);
-        need(shared.identifier.Compare(CString(' ', 38)) > 0, kaMS_MUL_CAB,
-             "Kolm SW does not support MultiCabinet\r\n");
-    }
-    // 22. Radios known by their product id.
-    if (rev >= kRev198)
-        ForEachObject(manager, ftRUS,
-                      [&](int, CRU_Obj& radio)
-                      {
-                          const CString name = NameOf(radio);
-                          for (const char* model : {"Radio Liba", "Radio Mozu", "Radio Lodu", "Radio Lupi"})
-                              if (name.Find(model) >= 0)
-                              {
-                                  need(true, kaHW_PID_RRU, "Kolm SW does not support HW_PID_RRU\r\n");
-                                  return false;
-                              }
-                          return true;
-                      });
-    // 23. NGS out.
-    if (rev >= kRev199 && mainUnitType() == 4 && !typeFailed)
-    {
-        NGS_ConfigurationType ngs = NGS_ConfigurationType(0);
-        m_pApp->GetKolm_NGS_Configuration(&ngs);
-        if (!facade::NoErrorPending())
-            VELK_FAILURE_RETURN(srUndefined);
-        need(int(ngs) != 0, kaMSMM_NGS_INCI_OUT, "Kolm SW does not support NGS-Out for sDU\r\n");
-    }
-    if (typeFailed)
-        VELK_FAILURE_RETURN(srUndefined);
 
     if (lines.GetSize() == 0)
         VELK_RETURN(srNoReasonForUpgrade);

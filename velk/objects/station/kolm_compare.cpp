@@ -189,7 +189,7 @@ void CKolm_Obj::GetDetectedIDB_CorrespondingName(FuncType funcType, int instance
         if (type == 3)
         {
             name.MakeUpper();
-            if (ruType == 48)
+            if (ruType == rutEDTRU)
                 name = "E" + name;
             else if (idbCab == ctGilu_1)
                 name = "DTRU_pila" + Tail(name);
@@ -203,11 +203,11 @@ void CKolm_Obj::GetDetectedIDB_CorrespondingName(FuncType funcType, int instance
             const int again = int(m_pApp->GetCabinetType(0, CString()));
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN();
-            name = (again == 16 ? "RRU_H" : "RRU_T") + Tail(name);
+            name = (again == ctDiro ? "RRU_H" : "RRU_T") + Tail(name);
         }
         else if (idbCab == ctDezu)
             name = "RRU_C" + Tail(name);
-        else if (OneOf(idbCab, {ctJabo, ctHupe, ctHupeV2, ctJaboV2}) && ruType == 59)
+        else if (OneOf(idbCab, {ctJabo, ctHupe, ctHupeV2, ctJaboV2}) && ruType == rutEDRU)
             name = "E" + name;
         break;
     }

@@ -8,6 +8,7 @@
 #include "velk/objects/units/ru.h"
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -64,52 +65,90 @@ bool FansNotCounted(int cabinetType)
     return IsIn(kBfuPuCabinets, cabinetType);
 }
 
-// Counts one detected unit's functions without a band; `fanCab` is the cabinet type whose fans are
-// not counted, `detCab` the detected one.
-void CountDetectedNoBand(const DetectedRU_Info& unit, int fanCab, int detCab, bool tmaCm, NoBandCounts& hw)
+// What decides a side's counts: the cabinet type whose fans are not counted, the one whose SCUs are
+// not counted (a Lafe's), and, for the detected side, whether its TMA control modules count.
+struct NoBandSide
+{
+    int fanCab;
+    int scuCab;
+    bool tmaCm = false;
+};
+
+// An IDB unit as the counts see it: its functions, and the name the station shows for it by the
+// unit kind and RU type given.
+struct NoBandIdbUnit
+{
+    const CArray<FuncId, FuncId>& funcs;
+    std::function<CString(FuncType funcType, int ruType)> shownAs;
+};
+
+// One unit kind without a band: the line a function of it counts on, for a detected unit and for an
+// IDB unit; nbCount where it is not counted.
+struct NoBandRow
+{
+    FuncType funcType;
+    NoBandLabel (*detected)(const DetectedRU_Info& unit, const NoBandSide& side);
+    NoBandLabel (*idb)(const NoBandIdbUnit& unit, const NoBandSide& side);
+};
+const NoBandRow kNoBandRows[] = {
+    {ftBFU, [](const DetectedRU_Info&, const NoBandSide&) { return nbBFU; },
+     [](const NoBandIdbUnit&, const NoBandSide&) { return nbBFU; }},
+    {ftACCU_02_DU, [](const DetectedRU_Info&, const NoBandSide&) { return nbACCU; },
+     [](const NoBandIdbUnit&, const NoBandSide&) { return nbACCU; }},
+    // An ECU on the main unit is part of it.
+    {ftECU,
+     [](const DetectedRU_Info& unit, const NoBandSide&)
+     { return CKolm_Obj::IsOnDX(unit.funcIds) ? nbCount : nbECU; },
+     [](const NoBandIdbUnit& unit, const NoBandSide&)
+     { return CKolm_Obj::IsOnDX(unit.funcs) ? nbCount : nbECU; }},
+    // The IDB's TMA control modules are counted apart, expected or not.
+    {ftTMA_CM, [](const DetectedRU_Info&, const NoBandSide& side) { return side.tmaCm ? nbTMA_CM : nbCount; },
+     [](const NoBandIdbUnit&, const NoBandSide&) { return nbCount; }},
+    {ftFCU,
+     [](const DetectedRU_Info&, const NoBandSide& side)
+     { return FansNotCounted(side.fanCab) ? nbCount : nbFCU; },
+     [](const NoBandIdbUnit&, const NoBandSide& side)
+     { return FansNotCounted(side.fanCab) ? nbCount : nbFCU; }},
+    // Power supplies and climate units by their RU type, and in the IDB by the names the station shows.
+    {ftPSU,
+     [](const DetectedRU_Info& unit, const NoBandSide&)
+     {
+         return OneOf(unit.ruType, {rutPSU_DC, rutPSU_DC_Alt})   ? nbPSU_DC
+                : OneOf(unit.ruType, {rutPSU_AC, rutPSU_AC_Alt}) ? nbPSU_AC
+                                                                 : nbPSU;
+     },
+     [](const NoBandIdbUnit& unit, const NoBandSide&)
+     {
+         const CString name = unit.shownAs(ftPSU, rutPSU_AC);
+         return name.Find("PSU_DC") >= 0                                ? nbPSU_DC
+                : name.Find("PSU_AC") >= 0 || name.Find("EPC Bus") >= 0 ? nbPSU_AC
+                                                                        : nbPSU;
+     }},
+    {ftCCU_01,
+     [](const DetectedRU_Info& unit, const NoBandSide&) {
+         return unit.ruType == rutCCU_CO ? nbCCU_CO : unit.ruType == rutCCU_HE ? nbCCU_HE : nbCCU;
+     },
+     [](const NoBandIdbUnit& unit, const NoBandSide&)
+     {
+         const CString name = unit.shownAs(ftCCU_01, 39);
+         return name.Find("CO") >= 0 ? nbCCU_CO : name.Find("HE") >= 0 ? nbCCU_HE : nbCCU;
+     }},
+    {ftSCU,
+     [](const DetectedRU_Info&, const NoBandSide& side) { return side.scuCab != ctLafe ? nbSCU : nbCount; },
+     [](const NoBandIdbUnit&, const NoBandSide& side) { return side.scuCab != ctLafe ? nbSCU : nbCount; }},
+    {ftSAU, [](const DetectedRU_Info&, const NoBandSide&) { return nbSAU; },
+     [](const NoBandIdbUnit&, const NoBandSide&) { return nbSAU; }},
+    {ftPDU, [](const DetectedRU_Info&, const NoBandSide&) { return nbPDU; },
+     [](const NoBandIdbUnit&, const NoBandSide&) { return nbPDU; }},
+};
+
+// Counts one detected unit's functions without a band.
+void CountDetectedNoBand(const DetectedRU_Info& unit, const NoBandSide& side, NoBandCounts& hw)
 {
     for (INT_PTR f = 0; f < unit.funcIds.GetSize(); ++f)
-    {
-        switch (int(unit.funcIds[f].funcType))
-        {
-        case 6:
-            ++hw[nbBFU];
-            break;
-        case 97:
-            ++hw[nbACCU];
-            break;
-        case 2:
-            if (!CKolm_Obj::IsOnDX(unit.funcIds))
-                ++hw[nbECU];
-            break;
-        case 99:
-            if (tmaCm)
-                ++hw[nbTMA_CM];
-            break;
-        case 80:
-            if (!FansNotCounted(fanCab))
-                ++hw[nbFCU];
-            break;
-        case 5:
-            ++hw[OneOf(unit.ruType, {16, 17}) ? nbPSU_DC : OneOf(unit.ruType, {15, 18}) ? nbPSU_AC : nbPSU];
-            break;
-        case 82:
-            ++hw[unit.ruType == 43 ? nbCCU_CO : unit.ruType == 42 ? nbCCU_HE : nbCCU];
-            break;
-        case 142:
-            if (detCab != ctLafe)
-                ++hw[nbSCU];
-            break;
-        case 143:
-            ++hw[nbSAU];
-            break;
-        case 144:
-            ++hw[nbPDU];
-            break;
-        default:
-            break;
-        }
-    }
+        if (const NoBandRow* row = KindRow(kNoBandRows, unit.funcIds[f].funcType))
+            if (const NoBandLabel label = row->detected(unit, side); label != nbCount)
+                ++hw[label];
 }
 
 } // namespace
@@ -377,17 +416,10 @@ void CKolm_Obj::Compare_RUs_without_freq(const DetectedList& detected, const Idb
         VELK_FAILURE_RETURN();
     NoBandCounts hw{};
     NoBandCounts idb{};
+    const NoBandSide idbSide{idbCab, idbCab};
     for (INT_PTR i = 0; i < detected.GetSize(); ++i)
         if (detected[i] != nullptr)
-            CountDetectedNoBand(*detected[i], idbCab, detCab, tmaCm, hw);
-    // The IDB's power supplies and climate units are counted by the names the station shows for them.
-    auto shownAs = [this](CRU_Obj* object, FuncType funcType, int ruType)
-    {
-        CString name;
-        object->GetName(name);
-        GetDetectedIDB_CorrespondingName(funcType, 0, ruType, name);
-        return name;
-    };
+            CountDetectedNoBand(*detected[i], {idbCab, detCab, tmaCm}, hw);
     for (INT_PTR i = 0; i < idbUnits.GetSize(); ++i)
     {
         CRU_Obj* object = dynamic_cast<CRU_Obj*>(idbUnits[i]);
@@ -403,51 +435,19 @@ void CKolm_Obj::Compare_RUs_without_freq(const DetectedList& detected, const Idb
             ++idb[nbTMA_CM];
         if (!object->IsExpected())
             continue;
+        // The IDB's power supplies and climate units are counted by the names the station shows for them.
+        const NoBandIdbUnit unit{funcs, [this, object](FuncType funcType, int ruType)
+                                 {
+                                     CString name;
+                                     object->GetName(name);
+                                     GetDetectedIDB_CorrespondingName(funcType, 0, ruType, name);
+                                     return name;
+                                 }};
         for (INT_PTR f = 0; f < funcs.GetSize(); ++f)
         {
-            switch (int(funcs[f].funcType))
-            {
-            case 6:
-                ++idb[nbBFU];
-                break;
-            case 97:
-                ++idb[nbACCU];
-                break;
-            case 2:
-                if (!IsOnDX(funcs))
-                    ++idb[nbECU];
-                break;
-            case 80:
-                if (!FansNotCounted(idbCab))
-                    ++idb[nbFCU];
-                break;
-            case 5:
-            {
-                const CString name = shownAs(object, ftPSU, 15);
-                ++idb[name.Find("PSU_DC") >= 0                                ? nbPSU_DC
-                      : name.Find("PSU_AC") >= 0 || name.Find("EPC Bus") >= 0 ? nbPSU_AC
-                                                                              : nbPSU];
-                break;
-            }
-            case 82:
-            {
-                const CString name = shownAs(object, ftCCU_01, 39);
-                ++idb[name.Find("CO") >= 0 ? nbCCU_CO : name.Find("HE") >= 0 ? nbCCU_HE : nbCCU];
-                break;
-            }
-            case 142:
-                if (idbCab != ctLafe)
-                    ++idb[nbSCU];
-                break;
-            case 143:
-                ++idb[nbSAU];
-                break;
-            case 144:
-                ++idb[nbPDU];
-                break;
-            default:
-                break;
-            }
+            if (const NoBandRow* row = KindRow(kNoBandRows, funcs[f].funcType))
+                if (const NoBandLabel label = row->idb(unit, idbSide); label != nbCount)
+                    ++idb[label];
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN();
         }
@@ -637,7 +637,7 @@ void CKolm_Obj::CollectInfoForRUs_without_freq(const DetectedList& detected, CSt
             else if (unit->funcIds[f].funcType == ftBATTERY)
                 ++hw[nbBattery];
         }
-        CountDetectedNoBand(*unit, detCab, detCab, tmaCm, hw);
+        CountDetectedNoBand(*unit, {detCab, detCab, tmaCm}, hw);
     }
     CString line;
     if (mainUnits > 0)

@@ -80,7 +80,7 @@ bool CKolm_Obj::IsPhysicalPositionEqual(const Position& idb, const Position& hw,
     idbText.Empty();
     hwText.Empty();
     CString field;
-    if (idb.cabinet != hw.cabinet && idb.cabinet != 255 && hw.cabinet != 255)
+    if (idb.cabinet != hw.cabinet && idb.cabinet != Position::kNotGiven && hw.cabinet != Position::kNotGiven)
     {
         field.Format(" Cab:%d", int(idb.cabinet));
         idbText += field;
@@ -92,14 +92,14 @@ bool CKolm_Obj::IsPhysicalPositionEqual(const Position& idb, const Position& hw,
         idbText += " Rack:" + g_rackPosTypeConvTableObj.ID_ToText(idb.rackPosition, CT_PLAIN_LOOKUP);
         hwText += " Rack:" + g_rackPosTypeConvTableObj.ID_ToText(hw.rackPosition, CT_PLAIN_LOOKUP);
     }
-    if (idb.shelf != hw.shelf && idb.shelf != 255 && hw.shelf != 255)
+    if (idb.shelf != hw.shelf && idb.shelf != Position::kNotGiven && hw.shelf != Position::kNotGiven)
     {
         field.Format(" Shelf:%d", int(idb.shelf));
         idbText += field;
         field.Format(" Shelf:%d", int(hw.shelf));
         hwText += field;
     }
-    if (idb.slot != hw.slot && idb.slot != 255 && hw.slot != 255)
+    if (idb.slot != hw.slot && idb.slot != Position::kNotGiven && hw.slot != Position::kNotGiven)
     {
         field.Format(" Slot:%d", int(idb.slot));
         idbText += field;

@@ -37,15 +37,15 @@ bool HasFunction(CRU_Obj* object, FuncType funcType)
 }
 
 // Whether an IDB function may stand for a detected one: the same type, or a transceiver where the
-// other side has a radio unit (RU types 76 and 77 are radio units reported as transceivers).
+// other side has a radio unit (radio units that the station reports as transceivers).
 bool Matches(const DetectedRU_Info& unit, FuncType detected, FuncType idb, BYTE dxuType)
 {
     if (idb == detected)
         return true;
-    const bool radioUnit = unit.ruType == 76 || unit.ruType == 77;
-    if (radioUnit && detected == ftRUS && dxuType != 4 && idb == ftTRX)
+    const bool radioUnit = unit.ruType == rutRadioAsTRX || unit.ruType == rutRadioAsTRX_Alt;
+    if (radioUnit && detected == ftRUS && dxuType != rutDUG_Zuna && idb == ftTRX)
         return true;
-    return !radioUnit && detected == ftTRX && dxuType == 4 && idb == ftRUS;
+    return !radioUnit && detected == ftTRX && dxuType == rutDUG_Zuna && idb == ftRUS;
 }
 
 // An IDB object of the walk with its name and functions, read once per run.
@@ -69,6 +69,225 @@ std::vector<IdbEntry> ReadEntries(const CArray<CBaseObject*>& units)
         entry.object->GetFuncIdList(entry.funcs, ftNoUnit);
     }
     return entries;
+}
+
+// What one run of the comparison knows of the station, and the texts it writes.
+struct MabeRun
+{
+    CKolm_Obj& kolm;
+    int idbCab;
+    bool connected;
+    bool bands;    // the station reports its radios' bands
+    bool switches; // and their UC/HC switches
+    const CKolm_Obj::FrequencyList& frequencies;
+    ServiceResult freqResult;
+    CString& text;
+    CString& info;
+    CString& warnings;
+};
+
+// One detected function and the IDB unit that stands for it, both named as the lines show them.
+struct MabeMatch
+{
+    const DetectedRU_Info& unit;
+    const FuncId& function;
+    CRU_Obj* object;
+    CString hw;
+    CString idbName;
+};
+
+// What the comparison does after one match.
+enum class MabeNext
+{
+    next,          // goes on with the IDB unit's next function
+    removeIdbUnit, // the IDB unit is taken: it leaves the list, and the detected function is found
+    failed,        // a read failed; the error is pending
+    cancelled,     // the user cancelled a question
+};
+
+// Whether a radio's type differs from the IDB's. A DTRU of the E variant needs EdTRU support (except
+// in the Fipo cabinets), and an EDRU is a mismatch in the Fazo and Gexo cabinets.
+MabeNext RadioTypeMismatch(MabeRun& run, const CString& hw, const CString& idbName, int& edtru,
+                           bool& mismatch)
+{
+    if (hw.Find("DTRU") >= 0)
+    {
+        const ServiceResult read = run.kolm.IsEdTRUEnabled(edtru);
+        if (!facade::NoErrorPending())
+            return MabeNext::failed;
+        if (read == srCancel)
+            return MabeNext::cancelled;
+        if (TypeWord(idbName) == TypeWord(hw) || idbName.Find("DTRU") >= 0)
+            mismatch =
+                hw.Find("EDTRU") >= 0 && edtru == 0 && !OneOf(run.idbCab, {ctFipo, ctFipoV2, ctFipoV3});
+        else
+            mismatch = true;
+    }
+    else if (hw.Find("DRU") >= 0)
+    {
+        if (idbName.Find("DRU") >= 0)
+            mismatch = hw.Find("EDRU") >= 0 && OneOf(run.idbCab, {ctFazo, ctGexo, ctFazoV2, ctGexoV2});
+        else
+            mismatch = TypeWord(idbName) != TypeWord(hw);
+    }
+    else
+        mismatch = TypeWord(idbName) != TypeWord(hw);
+    return MabeNext::next;
+}
+
+// A transceiver or radio: the band, then the type and the switch.
+MabeNext CompareMabeRadio(MabeRun& run, MabeMatch& m)
+{
+    const FuncId& function = m.function;
+    const CString& hw = m.hw;
+    const CString& idbName = m.idbName;
+    CString band;
+    const int s =
+        run.bands && run.freqResult == srOK
+            ? int(CKolm_Obj::LookUpRU_SystemType(run.frequencies, function.funcType, function.instance))
+            : 32;
+    const bool eq = s != 32 ? run.kolm.IsFrequencyEqual(s, m.object, band)
+                            : run.kolm.IsFrequencyEqual(hw, m.object, band);
+    // The IDB name with the band after its first blank; none without a blank.
+    auto withBand = [&](const CString& n)
+    {
+        const int p = run.idbCab == ctHodu ? 9 : n.Find(' ') + 1;
+        if (run.idbCab != ctHodu && p == 0)
+            return n;
+        return n.Left(p) + band + " " + n.Mid(p);
+    };
+    const bool notPresent = idbName.Find("Not present") >= 0;
+    CString h = hw;
+    if (!eq || notPresent)
+    {
+        if (run.idbCab != ctHodu && idbName.Find(' ') < 0)
+        {
+            CString named = idbName + band;
+            run.text += "Info        " + CKolm_Obj::GetMismatchText(h, named);
+        }
+        else
+        {
+            CString named = withBand(idbName);
+            if (!eq)
+                run.warnings += "Warning " + CKolm_Obj::GetMismatchText(h, named);
+            else
+                run.text += "Info        " + CKolm_Obj::GetMismatchText(h, named);
+        }
+        return MabeNext::next;
+    }
+    int edtru = 0;
+    bool mismatch = false;
+    if (const MabeNext read = RadioTypeMismatch(run, hw, idbName, edtru, mismatch); read != MabeNext::next)
+        return read;
+    if (mismatch)
+    {
+        CString named = withBand(idbName);
+        if (edtru == 0 && hw.Find("EDTRU") >= 0)
+            run.text += "Warning * " + hw +
+                        " detected in hardware but EdTRU support is not enabled in the Kolm." + kLineEnd;
+        else
+        {
+            const bool edru = OneOf(run.idbCab, {ctFazo, ctGexo, ctFazoV2, ctGexoV2}) && hw.Find("EDRU") >= 0;
+            run.text += (edru ? "Warning        " : "Info        ") + CKolm_Obj::GetMismatchText(h, named);
+        }
+        return MabeNext::next;
+    }
+    const bool hybrid = HasFunction(m.object, ftHCOMB);
+    const DetectedRU_Info& unit = m.unit;
+    if (run.switches && unit.uchcSwitch != 2 && (unit.uchcSwitch == 1) != hybrid)
+    {
+        const CString named = idbName.Find(' ') >= 0 ? withBand(idbName) : idbName + band;
+        run.warnings += "Warning *  " + named +
+                        (unit.uchcSwitch == 1
+                             ? " has UC/HC switch set to Hybrid combiner mode but in IDB it is Uncombined."
+                             : " has UC/HC switch set to Uncombined mode but in IDB it is Hybrid combiner.") +
+                        kLineEnd;
+    }
+    else
+        run.info += "OK          *  " + hw + kLineEnd;
+    return MabeNext::next;
+}
+
+// A cabinet, by its name; "Doka or DokaV2" stands for either.
+MabeNext CompareMabeCabinet(MabeRun& run, MabeMatch& m)
+{
+    const bool alias = m.hw == "Doka or DokaV2" && (m.idbName == "Doka" || m.idbName == "DokaV2");
+    if (m.hw != m.idbName && !alias)
+    {
+        CString h = TrimmedRight(m.unit.name);
+        if (m.unit.mayExist != 0)
+            h += " may exist";
+        const bool oneTwo = (h.Left(1) == "2") != (m.idbName.Left(1) == "2");
+        run.text += (oneTwo ? "Warning     " : "Info        ") + CKolm_Obj::GetMismatchText(h, m.idbName);
+    }
+    else
+        run.info += "OK          *  " + m.hw + kLineEnd;
+    return MabeNext::removeIdbUnit;
+}
+
+// How a detected function is compared with the IDB unit that stands for it, by the function's kind;
+// a function of another kind is found by being matched.
+struct MabeKindRow
+{
+    FuncType funcType;
+    MabeNext (*compare)(MabeRun& run, MabeMatch& match);
+};
+constexpr MabeKindRow kMabeKinds[] = {
+    {ftTRX, CompareMabeRadio},
+    {ftRUS, CompareMabeRadio},
+    {ftCABINET_SUB, CompareMabeCabinet},
+};
+
+// The units of one side only, each side sorted by name.
+void OneSideLines(const CStringArray& hwNames, const CStringArray& idbNames, CString& text)
+{
+    auto sorted = [](const CStringArray& names)
+    {
+        CArray<CString, CString> list;
+        for (INT_PTR i = 0; i < names.GetSize(); ++i)
+            list.Add(names[i]);
+        SortStringList(&list);
+        return list;
+    };
+    const CArray<CString, CString> hwSorted = sorted(hwNames);
+    for (INT_PTR i = 0; i < hwSorted.GetSize(); ++i)
+    {
+        CString hw = hwSorted[i], none;
+        text += "Info        " + CKolm_Obj::GetMismatchText(hw, none);
+    }
+    const CArray<CString, CString> idbSorted = sorted(idbNames);
+    for (INT_PTR i = 0; i < idbSorted.GetSize(); ++i)
+    {
+        CString idb = idbSorted[i], none;
+        text += "Info        " + CKolm_Obj::GetMismatchText(none, idb);
+    }
+}
+
+// The TMA counts: the IDB's (with its externally powered ones), the hardware's and those that may exist.
+void TmaLines(int idbTma, int idbTmaExt, int hwTma, int hwTmaMay, CString& text, CString& info)
+{
+    CString line, idbField;
+    idbField.Format("%d (Number of External Powered TMA is %d)", idbTma, idbTmaExt);
+    if (hwTmaMay > 0)
+    {
+        if (idbTmaExt != 0)
+            line.Format("Number of TMA in IDB is %s, number in HW is %d (in addition %d may exist).",
+                        idbField.GetString(), hwTma, hwTmaMay);
+        else
+            line.Format("Number of TMA in IDB is %d, number in HW is %d (in addition %d may exist).", idbTma,
+                        hwTma, hwTmaMay);
+        text += "Info        *  " + line + kLineEnd;
+    }
+    else if (hwTma != idbTma)
+    {
+        if (idbTmaExt != 0)
+            line.Format("Number of TMA in IDB is %s, number in HW is %d.", idbField.GetString(), hwTma);
+        else
+            line.Format("Number of TMA in IDB is %d, number in HW is %d.", idbTma, hwTma);
+        text += "Info        *  " + line + kLineEnd;
+    }
+    else if (idbTma != 0)
+        CKolm_Obj::GetInfoString('o', info, "TMA", idbTma, hwTma);
 }
 
 } // namespace
@@ -168,7 +387,7 @@ void CKolm_Obj::GetRUsNotFoundInHW(const IdbUnitList& idbUnits, const DetectedLi
                 for (INT_PTR f = 0; f < unit->funcIds.GetSize() && !found; ++f)
                 {
                     const FuncId& function = unit->funcIds[f];
-                    if (type == ftTRX && dxuType == 4)
+                    if (type == ftTRX && dxuType == rutDUG_Zuna)
                         continue;
                     if (object->GetIndex() != unit->instance && function.instance != 255)
                         continue;
@@ -247,6 +466,7 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
             VELK_FAILURE_RETURN(cduResult);
     }
     CString warnings;
+    MabeRun run{*this, idbCab, connected, bands, switches, frequencies, freqResult, text, info, warnings};
     CStringArray hwNotFoundNames;
     std::vector<IdbEntry> entries = ReadEntries(idbUnits);
     for (INT_PTR u = 0; u < detected.GetSize(); ++u)
@@ -281,7 +501,7 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
                 for (INT_PTR g = 0; g < funcs.GetSize() && !found; ++g)
                 {
                     const FuncType type = funcs[g].funcType;
-                    if (type == ftTRX && dxuType == 4)
+                    if (type == ftTRX && dxuType == rutDUG_Zuna)
                         continue;
                     if (object->GetIndex() != unit.instance && function.instance != 255)
                         continue;
@@ -305,127 +525,25 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
                         VELK_FAILURE_RETURN(cduResult);
                     if (!object->IsExpected() && connected && (type == ftTRX || type == ftRUS))
                         idbName += " (Not present)";
-                    if (function.funcType == ftTRX || function.funcType == ftRUS)
+                    const MabeKindRow* kind = KindRow(kMabeKinds, function.funcType);
+                    if (kind == nullptr)
                     {
-                        // The band, then the type and the switch.
-                        CString band;
-                        const int s =
-                            bands && freqResult == srOK
-                                ? int(LookUpRU_SystemType(frequencies, function.funcType, function.instance))
-                                : 32;
-                        const bool eq =
-                            s != 32 ? IsFrequencyEqual(s, object, band) : IsFrequencyEqual(hw, object, band);
-                        // The IDB name with the band after its first blank; none without a blank.
-                        auto withBand = [&](const CString& n)
-                        {
-                            const int p = idbCab == ctHodu ? 9 : n.Find(' ') + 1;
-                            if (idbCab != ctHodu && p == 0)
-                                return n;
-                            return n.Left(p) + band + " " + n.Mid(p);
-                        };
-                        const bool notPresent = idbName.Find("Not present") >= 0;
-                        int edtru = 0;
-                        if (eq && !notPresent)
-                        {
-                            bool mismatch = false;
-                            if (hw.Find("DTRU") >= 0)
-                            {
-                                const ServiceResult read = IsEdTRUEnabled(edtru);
-                                if (!facade::NoErrorPending())
-                                    VELK_FAILURE_RETURN(cduResult);
-                                if (read == srCancel)
-                                    VELK_RETURN(srCancel);
-                                if (TypeWord(idbName) == TypeWord(hw) || idbName.Find("DTRU") >= 0)
-                                    mismatch = hw.Find("EDTRU") >= 0 && edtru == 0 &&
-                                               !OneOf(idbCab, {ctFipo, ctFipoV2, ctFipoV3});
-                                else
-                                    mismatch = true;
-                            }
-                            else if (hw.Find("DRU") >= 0)
-                            {
-                                if (idbName.Find("DRU") >= 0)
-                                    mismatch = hw.Find("EDRU") >= 0 &&
-                                               OneOf(idbCab, {ctFazo, ctGexo, ctFazoV2, ctGexoV2});
-                                else
-                                    mismatch = TypeWord(idbName) != TypeWord(hw);
-                            }
-                            else
-                                mismatch = TypeWord(idbName) != TypeWord(hw);
-                            if (!mismatch)
-                            {
-                                const bool hybrid = HasFunction(object, ftHCOMB);
-                                if (switches && unit.uchcSwitch != 2 && (unit.uchcSwitch == 1) != hybrid)
-                                {
-                                    const int blank = idbName.Find(' ');
-                                    const CString named = blank >= 0 ? withBand(idbName) : idbName + band;
-                                    warnings +=
-                                        "Warning *  " + named +
-                                        (unit.uchcSwitch == 1 ? " has UC/HC switch set to Hybrid combiner "
-                                                                "mode but in IDB it is Uncombined."
-                                                              : " has UC/HC switch set to Uncombined mode "
-                                                                "but in IDB it is Hybrid combiner.") +
-                                        kLineEnd;
-                                }
-                                else
-                                    info += "OK          *  " + hw + kLineEnd;
-                            }
-                            else
-                            {
-                                CString named = withBand(idbName);
-                                if (edtru == 0 && hw.Find("EDTRU") >= 0)
-                                    text += "Warning * " + hw +
-                                            " detected in hardware but EdTRU support is not enabled in the "
-                                            "Kolm." +
-                                            kLineEnd;
-                                else
-                                {
-                                    const bool edru = OneOf(idbCab, {ctFazo, ctGexo, ctFazoV2, ctGexoV2}) &&
-                                                      hw.Find("EDRU") >= 0;
-                                    CString h = hw;
-                                    text += (edru ? "Warning        " : "Info        ") +
-                                            GetMismatchText(h, named);
-                                }
-                            }
-                        }
-                        else
-                        {
-                            CString h = hw;
-                            if (idbCab != ctHodu && idbName.Find(' ') < 0)
-                            {
-                                CString named = idbName + band;
-                                text += "Info        " + GetMismatchText(h, named);
-                            }
-                            else
-                            {
-                                CString named = withBand(idbName);
-                                if (!eq)
-                                    warnings += "Warning " + GetMismatchText(h, named);
-                                else
-                                    text += "Info        " + GetMismatchText(h, named);
-                            }
-                        }
+                        found = true;
                         continue;
                     }
-                    if (function.funcType == ftCABINET_SUB)
+                    MabeMatch match{unit, function, object, hw, idbName};
+                    const MabeNext next = kind->compare(run, match);
+                    if (next == MabeNext::failed)
+                        VELK_FAILURE_RETURN(cduResult);
+                    if (next == MabeNext::cancelled)
+                        VELK_RETURN(srCancel);
+                    if (next == MabeNext::removeIdbUnit)
                     {
-                        const bool alias =
-                            hw == "Doka or DokaV2" && (idbName == "Doka" || idbName == "DokaV2");
-                        if (hw != idbName && !alias)
-                        {
-                            CString h = TrimmedRight(unit.name);
-                            if (unit.mayExist != 0)
-                                h += " may exist";
-                            const bool oneTwo = (h.Left(1) == "2") != (idbName.Left(1) == "2");
-                            text += (oneTwo ? "Warning     " : "Info        ") + GetMismatchText(h, idbName);
-                        }
-                        else
-                            info += "OK          *  " + hw + kLineEnd;
                         found = true;
                         idbUnits.RemoveAt(o);
                         entries.erase(entries.begin() + o);
                         break;
                     }
-                    found = true;
                 }
             }
             if (!found && function.funcType == ftCABINET_SUB)
@@ -469,49 +587,8 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
     GetRUsNotFoundInHW(copy, detected, idbNotFoundNames);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(cduResult);
-    auto sorted = [](const CStringArray& names)
-    {
-        CArray<CString, CString> list;
-        for (INT_PTR i = 0; i < names.GetSize(); ++i)
-            list.Add(names[i]);
-        SortStringList(&list);
-        return list;
-    };
-    const CArray<CString, CString> hwSorted = sorted(hwNotFoundNames);
-    for (INT_PTR i = 0; i < hwSorted.GetSize(); ++i)
-    {
-        CString hw = hwSorted[i], none;
-        text += "Info        " + GetMismatchText(hw, none);
-    }
-    const CArray<CString, CString> idbSorted = sorted(idbNotFoundNames);
-    for (INT_PTR i = 0; i < idbSorted.GetSize(); ++i)
-    {
-        CString idb = idbSorted[i], none;
-        text += "Info        " + GetMismatchText(none, idb);
-    }
-
-    CString line, idbField;
-    idbField.Format("%d (Number of External Powered TMA is %d)", idbTma, idbTmaExt);
-    if (hwTmaMay > 0)
-    {
-        if (idbTmaExt != 0)
-            line.Format("Number of TMA in IDB is %s, number in HW is %d (in addition %d may exist).",
-                        idbField.GetString(), hwTma, hwTmaMay);
-        else
-            line.Format("Number of TMA in IDB is %d, number in HW is %d (in addition %d may exist).", idbTma,
-                        hwTma, hwTmaMay);
-        text += "Info        *  " + line + kLineEnd;
-    }
-    else if (hwTma != idbTma)
-    {
-        if (idbTmaExt != 0)
-            line.Format("Number of TMA in IDB is %s, number in HW is %d.", idbField.GetString(), hwTma);
-        else
-            line.Format("Number of TMA in IDB is %d, number in HW is %d.", idbTma, hwTma);
-        text += "Info        *  " + line + kLineEnd;
-    }
-    else if (idbTma != 0)
-        GetInfoString('o', info, "TMA", idbTma, hwTma);
+    OneSideLines(hwNotFoundNames, idbNotFoundNames, text);
+    TmaLines(idbTma, idbTmaExt, hwTma, hwTmaMay, text, info);
 
     if (alarmCaps.funcList.GetSize() > 0)
     {

@@ -334,12 +334,12 @@ void CKolm_Obj::ConvertDetectedRUsToCheckIdbType(const DetectedList& detected, C
                 break;
             case 5:
                 flag = 1;
-                if (OneOf(unit->ruType, {16, 17}))
+                if (OneOf(unit->ruType, {rutPSU_DC, rutPSU_DC_Alt}))
                 {
                     category = "PSU_DC";
                     record.kind = ckPSU_DC;
                 }
-                else if (OneOf(unit->ruType, {15, 18}))
+                else if (OneOf(unit->ruType, {rutPSU_AC, rutPSU_AC_Alt}))
                 {
                     category = "PSU_AC";
                     record.kind = ckPSU_AC;
@@ -390,7 +390,7 @@ void CKolm_Obj::ConvertDetectedRUsToCheckIdbType(const DetectedList& detected, C
                 break;
             }
             case 1:
-                if (unit->ruType != 73)
+                if (unit->ruType != rutRUG_Zoli)
                     continue;
                 category = "RADIO";
                 record.kind = ckRUG;

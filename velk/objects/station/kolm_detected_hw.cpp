@@ -93,7 +93,7 @@ void CKolm_Obj::DeleteDetectedRUs(CArray<DetectedRU_Info*>& list)
 bool CKolm_Obj::UCHC_HW_Detected(const CArray<DetectedHW_Info, const DetectedHW_Info&>& detected)
 {
     for (INT_PTR i = 0; i < detected.GetSize(); ++i)
-        if (detected[i].funcType == ftTRX && OneOf(detected[i].variantCode, {54, 59, 73}))
+        if (detected[i].funcType == ftTRX && OneOf(detected[i].variantCode, {rutDRU, rutEDRU, rutRUG_Zoli}))
             return true;
     return false;
 }
@@ -214,9 +214,9 @@ ServiceResult CKolm_Obj::GetDetectedRU_Info(CArray<DetectedRU_Info*>& list,
         }
         // b. What is not a unit of its own.
         const CString serial = TrimmedRight(entry.serialNumber);
-        if ((funcType == ftECU && OneOf(ruType, {41, 45, 46})) ||
-            (ruType == 60 && (funcType == ftDX || funcType == ftECU)) ||
-            (funcType == ftSCU && ruType == 78) || Has(serial, "TMA_CM"))
+        if ((funcType == ftECU && OneOf(ruType, {rutHami, rutHeko, rutDiro})) ||
+            (ruType == rutHodu && (funcType == ftDX || funcType == ftECU)) ||
+            (funcType == ftSCU && ruType == rutLafe) || Has(serial, "TMA_CM"))
             continue;
         const FuncId funcId{entry.funcType, entry.unitIndex};
         // c. A unit with the same RU type and serial number takes the function.
@@ -278,9 +278,10 @@ ServiceResult CKolm_Obj::GetDetectedRU_Info(CArray<DetectedRU_Info*>& list,
                 display.Format("%s %d", "Unknown RU", funcType);
             unit->name = display;
             if (funcType == ftTRX &&
-                (OneOf(ruType, {7, 48, 54, 56, 57, 59, 73}) || Has(name, "RRU_C") || Has(name, "RRU_N")))
+                (OneOf(ruType, {rutDTRU, rutEDTRU, rutDRU, rutRRU_C, rutRRU_N, rutEDRU, rutRUG_Zoli}) ||
+                 Has(name, "RRU_C") || Has(name, "RRU_N")))
                 unit->instance = BYTE(instance >> 1);
-            else if (funcType == ftTRX && OneOf(ruType, {41, 45, 46}))
+            else if (funcType == ftTRX && OneOf(ruType, {rutHami, rutHeko, rutDiro}))
                 unit->instance = BYTE(instance >> 2);
             else
                 unit->instance = BYTE(instance);
@@ -333,29 +334,29 @@ CabinetType CKolm_Obj::GetDetectedCabinetType(const CArray<DetectedRU_Info*>& li
         const bool dug = radioKind == 1;
         switch (unit.ruType)
         {
-        case 37:
+        case rutBuxe:
             result = name == "BuxeI"     ? ctBuxeI
                      : name == "Buxe_V3" ? ctBuxeV3
                      : name == "Fazo_V2" ? ctFazoV2
                      : name == "Hupe_V2" ? ctHupeV2
                                          : ctBuxe;
             break;
-        case 47:
+        case rutDafo:
             result = ctDafo;
             break;
-        case 35:
+        case rutFuvo:
             result = (name == "Fuvo_V2" || name == "FuvoV2") ? ctFuvoV2
                      : name == "Gexo_V2"                     ? ctGexoV2
                      : name == "Jabo_V2"                     ? ctJaboV2
                                                              : ctFuvo;
             break;
-        case 44:
+        case rutGavi:
             result = name == "Duvi" ? ctDuvi : ctGavi;
             break;
-        case 49:
+        case rutFipo:
             result = name == "Fipo_V2" ? ctFipoV2 : name == "Fipo_V3" ? ctFipoV3 : ctFipo;
             break;
-        case 50:
+        case rutGilu:
             if (m_pApp != NULL)
                 for (INT_PTR u = 0; u < list.GetSize(); ++u)
                     for (INT_PTR f = 0; f < list[u]->funcIds.GetSize(); ++f)
@@ -368,59 +369,59 @@ CabinetType CKolm_Obj::GetDetectedCabinetType(const CArray<DetectedRU_Info*>& li
                                 VELK_FAILURE_RETURN(CabinetType(result));
                         }
             break;
-        case 41:
+        case rutHami:
             result = ctHami;
             break;
-        case 45:
+        case rutHeko:
             result = ctHeko;
             break;
-        case 46:
+        case rutDiro:
             result = ctDiro;
             break;
-        case 36:
+        case rutRRU:
             if (Has(name, "RRU_C"))
                 result = ctDezu;
             break;
-        case 56:
+        case rutRRU_C:
             result = ctDezu;
             break;
-        case 7:
-        case 62:
+        case rutDTRU:
+        case rutRRU_N_Alt:
             if (Has(name, "RRU_N"))
                 result = ctDoka;
             break;
-        case 57:
+        case rutRRU_N:
             result = ctDoka;
             break;
-        case 60:
+        case rutHodu:
             result = ctHodu;
             break;
-        case 71:
+        case rutJoka:
             result = dug ? ctJokaRUG : ctJokaRUS;
             break;
-        case 72:
-        case 75:
+        case rutKevo:
+        case rutKevoAlt:
             result = dug ? ctKevoRUG : ctKevoRUS;
             break;
-        case 78:
+        case rutLafe:
             result = ctLafe;
             break;
-        case 79:
+        case rutJiru:
             result = dug ? ctJiruRUG : ctJiruRUS;
             break;
-        case 83:
+        case rutKixa:
             result = dug ? ctKixaRUG : ctKixaRUS;
             break;
-        case 86:
+        case rutKoru:
             result = ctKoru;
             break;
-        case 93:
+        case rutKalu:
             result = dug ? ctKaluRUG : ctKaluRUS;
             break;
-        case 99:
+        case rutJufe:
             result = dug ? ctJufeRUG : ctJufeRUS;
             break;
-        case 100:
+        case rutKusi:
             result = ctKusi;
             break;
         default:
@@ -440,7 +441,7 @@ void CKolm_Obj::SortDetectedRUs(CArray<DetectedRU_Info*>& list)
     for (INT_PTR i = list.GetSize() - 1; i >= 0; --i)
     {
         DetectedRU_Info* const unit = list[i];
-        if (IsIn(kBfuPuCabinets, cabinet) && unit->ruType == 33)
+        if (IsIn(kBfuPuCabinets, cabinet) && unit->ruType == rutBFU_puExtra)
         {
             delete unit;
             list.RemoveAt(i);
@@ -457,17 +458,17 @@ void CKolm_Obj::SortDetectedRUs(CArray<DetectedRU_Info*>& list)
                 else if (IsDUGwithRUG(CabinetType(cabinet)))
                     unit->name = "DUG_zemo";
                 break;
-            case 15:
+            case rutPSU_AC:
                 unit->name = "PSU_AC";
                 break;
-            case 16:
+            case rutPSU_DC:
                 unit->name = "PSU_DC";
                 break;
-            case 23:
+            case rutBFU_pu:
                 if (OneOf(cabinet, {ctFuvoV2, ctBuxeV3, ctFipoV3}))
                     unit->name = "BFU_pu";
                 break;
-            case 35:
+            case rutFuvo:
                 if (cabinet == ctFuvoV2)
                     unit->name = "Fuvo_V2";
                 else if (cabinet == ctDoka)

@@ -71,7 +71,7 @@ CString CKolm_Obj::CabinetLine(FuncType funcType, int instance)
 {
     const int cabinet = CRU_Obj::GetCabinetNo(funcType, instance);
     CString line = "  in Cabinet: ";
-    if (cabinet == 255 || cabinet < 0)
+    if (cabinet == Position::kNotGiven || cabinet < 0)
         line += "Undefined";
     else
     {

@@ -265,7 +265,7 @@ ServiceResult CKolm_Obj::StoreMCTR_Configuration(const CString& report)
         VELK_FAILURE_RETURN(srError);
     CObjectManager* const manager = CObjectManager::Get();
     CIDB_Obj* const idb = manager != nullptr ? manager->GetIDB_Obj() : nullptr;
-    if (mainType == 4 && idb != nullptr)
+    if (mainType == rutDUG_Zuna && idb != nullptr)
     {
         const StructRev rev = idb->GetStructRev();
         if (!facade::NoErrorPending())

@@ -57,7 +57,7 @@ CKolm_Obj::GetRUS_SW_Information(const CArray<DetectedHW_Info, const DetectedHW_
         for (INT_PTR i = 0; i < detected.GetSize(); ++i)
         {
             if (detected[i].funcType != ftDX ||
-                (detected[i].variantCode != 69 && detected[i].variantCode != 88))
+                (detected[i].variantCode != rutDUG_ZunaCPRI && detected[i].variantCode != rutDUG_ZunaAlt))
                 continue;
             RUS_SW_Info info;
             result = m_pApp->GetRUS_SW_Information(info);

@@ -493,7 +493,8 @@ void CALNA_Obj::GetInfo(CString& info)
     const StructRev revision = idb != nullptr ? idb->GetStructRev() : m_pApp->GetStructRev();
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    if (revision >= kFirstWithVoltage && GetKolm_Family(cabinetType) == 1 && mainType == 4)
+    if (revision >= kFirstWithVoltage && GetKolm_Family(cabinetType) == kfNewerSeries &&
+        mainType == rutDUG_Zuna)
     {
         bool nextTo137 = false;
         int voltage = -1;

@@ -248,7 +248,7 @@ int CRU_Obj::GetSlotNo(FuncType funcType, int instance)
 ServiceResult CRU_Obj::CheckPhysicalPosition(const Position& position)
 {
     VELK_TRACE_FUNCTION("CRU_Obj::CheckPhysicalPosition()");
-    if (position.cabinet == 255)
+    if (position.cabinet == Position::kNotGiven)
         VELK_RETURN(srOK);
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(srError);
@@ -301,7 +301,7 @@ void CRU_Obj::GetPositionInfo(CString& info)
     // The splitter of a cabinet with a shared sector cabinet has no place of its own.
     const bool sharedSplitter = IsIn(kSharedSectorCabinets, cabinetType) && first.funcType == ftSplitter &&
                                 first.instance == 0 && manager->GetNoOfRU(ftRU_EXTERNAL) > 0;
-    if (position.cabinet == 255 || IsIn(kDokaCabinets, cabinetType) || sharedSplitter)
+    if (position.cabinet == Position::kNotGiven || IsIn(kDokaCabinets, cabinetType) || sharedSplitter)
     {
         info += newer ? "IDB Info:\r\n   -" : "IDB Info:\r\n  Cabinet: Undefined";
     }
@@ -311,7 +311,8 @@ void CRU_Obj::GetPositionInfo(CString& info)
             info += "IDB Info:\r\n";
         else
             info.AppendFormat("IDB Info:\r\n  Cabinet: %d", position.cabinet);
-        if (position.rackPosition == 9 && position.shelf == 255 && position.slot == 255)
+        if (position.rackPosition == 9 && position.shelf == Position::kNotGiven &&
+            position.slot == Position::kNotGiven)
         {
             if (newer)
                 info += "   -";
@@ -348,7 +349,7 @@ void CRU_Obj::GetMacroPositionInfo(CMapStringToString& info)
     Position position;
     if (!ReadFirstPosition(position))
         VELK_FAILURE_RETURN();
-    if (position.cabinet == 255)
+    if (position.cabinet == Position::kNotGiven)
     {
         info.SetAt("Cabinet", "Undefined");
         VELK_RETURN();
@@ -356,18 +357,19 @@ void CRU_Obj::GetMacroPositionInfo(CMapStringToString& info)
     CString number;
     number.Format("%d", position.cabinet);
     info.SetAt("Cabinet", number);
-    if (position.rackPosition == 9 && position.shelf == 255 && position.slot == 255)
+    if (position.rackPosition == 9 && position.shelf == Position::kNotGiven &&
+        position.slot == Position::kNotGiven)
         VELK_RETURN();
     const char* const rack = RackName(position.rackPosition);
     info.SetAt("Rack Position", rack != nullptr ? rack : "Unknown");
-    if (position.shelf == 255)
+    if (position.shelf == Position::kNotGiven)
         info.SetAt("Shelf", "Undefined");
     else
     {
         number.Format("%d", position.shelf);
         info.SetAt("Shelf", number);
     }
-    if (position.slot == 255)
+    if (position.slot == Position::kNotGiven)
         info.SetAt("Slot", "Undefined");
     else
     {

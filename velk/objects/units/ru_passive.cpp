@@ -44,7 +44,7 @@ void CRU_PassiveObj::GetInventoryInfo(CString& info)
         m_pApp->GetRU_Type(first.funcType, first.instance, ruType, CString());
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
-        if (ruType == 1)
+        if (ruType == rutExternalRU)
             comment = "GSM external RU";
     }
     if (!AppendHW_Lines(info, nullptr, productNo, serialNo, revision, comment))

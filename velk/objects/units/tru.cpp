@@ -496,7 +496,7 @@ ServiceResult CTRU_Obj::Reset()
         }
     StopAllMonitors(true, false, false);
     ServiceResult sr = srOK;
-    if (ruType == 41)
+    if (ruType == rutHami)
     {
         // Such a unit resets its pair of transceivers through the even one.
         const CArray<FuncId, FuncId> transceivers = Transceivers();
