@@ -585,6 +585,8 @@ template <int N> constexpr bool IsIn(const CabinetType (&set)[N], int type)
 
 // The cabinets of types 5 to 7: no ECU software on the main unit, no battery page, no TRU software labels.
 inline constexpr CabinetType kCompactCabinets[] = {ctGoba, ctGupa, ctHiva};
+// The cabinets whose transceivers are offered neither Display Status nor Reset of their own.
+inline constexpr CabinetType kNoTruOperationCabinets[] = {ctGoba, ctGupa, ctHiva, ctHodu};
 // The cabinets whose ECUs are neither objects of their own nor functions of the main unit.
 inline constexpr CabinetType kNoEcuCabinets[] = {ctGoba, ctGupa, ctHiva, ctDezu};
 // The cabinets without an ESB.

@@ -78,7 +78,8 @@ bool CCheckBatteryBackupTimeDialog::Offered()
     const int batteries = objects->GetNoOfRU(ftBATTERY);
     const int revision = int(idb->GetStructRev());
     (void)facade::NoErrorPending();
-    return revision > 93 && bfuExpected && batteries > 0 && GetKolm_Family(MainCabinetType()) != 1;
+    return revision > 93 && bfuExpected && batteries > 0 &&
+           GetKolm_Family(MainCabinetType()) != kfNewerSeries;
 }
 
 void CCheckBatteryBackupTimeDialog::InitOperations(int)

@@ -119,7 +119,7 @@ void CMonitorSetupDialog::InitDXUOperations(int)
 void CMonitorSetupDialog::InitALNAOperations(int)
 {
     // The TMA monitors belong to the older series.
-    RegisterEntry<CALNA_A_Obj, CALNA_B_Obj>(GetKolm_Family(MainCabinetType()) == 0);
+    RegisterEntry<CALNA_A_Obj, CALNA_B_Obj>(GetKolm_Family(MainCabinetType()) == kfOlderSeries);
 }
 
 void CMonitorSetupDialog::InitTRUOperations(int)

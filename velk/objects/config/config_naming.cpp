@@ -42,7 +42,7 @@ CabinetType CConfigObj::NamedCabinetType(int cabinetType)
 
 CString CConfigObj::GetDX_Name(CabinetType cabinetType)
 {
-    if (GetKolm_Family(cabinetType) == 1)
+    if (GetKolm_Family(cabinetType) == kfNewerSeries)
         return "DUG";
     switch (int(cabinetType))
     {

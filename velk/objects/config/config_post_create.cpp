@@ -31,7 +31,7 @@ void CConfigObj::PostCreateIDB(bool existingIdb, const ConfigParams* params, uns
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     // An IDB without a cabinet of a known type belongs to no family.
-    const bool family1 = cabinetType != ctUnknown && GetKolm_Family(cabinetType) == 1;
+    const bool family1 = cabinetType != ctUnknown && GetKolm_Family(cabinetType) == kfNewerSeries;
     const bool cpri = radioType == 4;
     const bool connected = idb->GetVelk_State() == oms_kolm_velk_state_connected;
     const int type = int(cabinetType);

@@ -30,13 +30,13 @@ bool In(int value, std::initializer_list<int> values)
 // The regulation system a cabinet's climate system calls for.
 int RegulationOfClimateSystem(int climateSystem)
 {
-    if (climateSystem == 28 || climateSystem == 32)
+    if (climateSystem == clsTSExtended_28 || climateSystem == clsTSExtended_32)
         return 2;
-    if (climateSystem == 29 || climateSystem == 33)
+    if (climateSystem == clsTSStandard_29 || climateSystem == clsTSStandard_33)
         return 0;
-    if (climateSystem == 35)
+    if (climateSystem == clsHEXStandard)
         return 3;
-    if (climateSystem >= 26 && climateSystem <= 35)
+    if (climateSystem >= clsDACStandard_26 && climateSystem <= clsHEXStandard)
         return 1;
     return 0;
 }

@@ -161,7 +161,7 @@ private:
             const ClimateSystemType climate = m_idb.GetClimateSystem(instance);
             if (!Ok())
                 return false;
-            if (GetKolm_Family(cabinetType) == 1)
+            if (GetKolm_Family(cabinetType) == kfNewerSeries)
                 m_text += "Cabinet :\r\n";
             else
                 m_text += velk::FormattedString("Cabinet %d:\r\n", instance);
@@ -178,7 +178,7 @@ private:
     bool Sectors()
     {
         const CBasicConfig_Info info;
-        const bool newer = GetKolm_Family(CabinetType(m_cabinet0)) == 1;
+        const bool newer = GetKolm_Family(CabinetType(m_cabinet0)) == kfNewerSeries;
         const CString family = RadioGroupFamily();
         int running = -1;
         CString rusName;

@@ -19,7 +19,7 @@ CString CAntennaSystemObj::TypeText()
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(CString("ANTENNA SYSTEM"));
     // An IDB that does not tell its cabinet type is not taken for one of the newer family.
-    const bool newer = cabinetType != ctUnknown && GetKolm_Family(CabinetType(cabinetType)) == 1;
+    const bool newer = cabinetType != ctUnknown && GetKolm_Family(CabinetType(cabinetType)) == kfNewerSeries;
     VELK_RETURN(CString(newer ? "ANTENNA SECTOR" : "ANTENNA SYSTEM"));
 }
 

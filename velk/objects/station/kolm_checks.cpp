@@ -449,7 +449,7 @@ bool HoldsIdl2(KeyFacts& f, const KeyUnit&)
 bool HoldsClimateTs(KeyFacts& f, const KeyUnit&)
 {
     const int climate = int(f.idb.GetClimateSystem(0));
-    return climate == 28 || climate == 32;
+    return climate == clsTSExtended_28 || climate == clsTSExtended_32;
 }
 bool Is4TxRx(KeyFacts&, const KeyUnit& unit)
 {

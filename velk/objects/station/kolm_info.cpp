@@ -231,7 +231,7 @@ void CKolm_Obj::GetInfo(CString& text)
     }
 
     // The climate system of the newer family
-    if (GetKolm_Family(cabinet) == 1)
+    if (GetKolm_Family(cabinet) == kfNewerSeries)
     {
         BYTE profile = 0;
         int regulation = 0;

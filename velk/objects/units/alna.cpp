@@ -438,7 +438,7 @@ void CALNA_Obj::GetInfo(CString& info)
     const CabinetType cabinetType = m_pApp->GetCabinetType(0, CString());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    if (GetKolm_Family(cabinetType) == 0)
+    if (GetKolm_Family(cabinetType) == kfOlderSeries)
     {
         CString port;
         int cm = 0;

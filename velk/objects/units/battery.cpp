@@ -221,7 +221,7 @@ void CBatteryObj::GetInfo(CString& info)
     const CabinetType cabinetType = m_pApp->GetCabinetType(0, CString());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    if (GetKolm_Family(cabinetType) != 0)
+    if (GetKolm_Family(cabinetType) != kfOlderSeries)
         VELK_RETURN();
     bool read = true;
     const std::vector<InfoRow> rows = ReadInfoRows(cabinetType, read);

@@ -38,7 +38,8 @@ bool CDisplayBatteryBackupTimeTestParametersOperation::Offered()
     const int batteries = objects->GetNoOfRU(ftBATTERY);
     const int revision = int(idb->GetStructRev());
     (void)facade::NoErrorPending();
-    return revision > 93 && (bfus > 0 || bdms > 0) && batteries > 0 && GetKolm_Family(MainCabinetType()) != 1;
+    return revision > 93 && (bfus > 0 || bdms > 0) && batteries > 0 &&
+           GetKolm_Family(MainCabinetType()) != kfNewerSeries;
 }
 
 void CDisplayBatteryBackupTimeTestParametersOperation::InitOperations()

@@ -146,17 +146,17 @@ void CDisplayStatusOperation::InitOperations()
 void CDisplayStatusOperation::InitTRU_Operations()
 {
     const CabinetType cabinet = MainCabinetType();
-    const int type = int(cabinet);
     // Without an IDB the transceivers keep what they had.
-    if (type != 64)
+    if (cabinet != ctUnknown)
     {
-        RegisterOperFunc<CTRU_Obj>(type != 5 && type != 6 && type != 7 && type != 41, ID_DISPLAY_STATUS,
+        RegisterOperFunc<CTRU_Obj>(!IsIn(kNoTruOperationCabinets, cabinet), ID_DISPLAY_STATUS,
                                    ID_DISPLAY_STATUS_FOOTER, &Operate, kStationIdb, kStationIdb, kPopupEntry,
                                    kDisplayPopup);
     }
-    RegisterOperFunc<CCabinetSub_Obj>(
-        type == 51 || (GetKolm_Family(cabinet) == 0 && type != 20 && type != 64), ID_DISPLAY_STATUS,
-        ID_DISPLAY_STATUS_FOOTER, &Operate, kStationIdb, kStationIdb, kPopupEntry, kDisplayPopup);
+    RegisterOperFunc<CCabinetSub_Obj>(cabinet == ctLafe || (GetKolm_Family(cabinet) == kfOlderSeries &&
+                                                            cabinet != ctGilu_1 && cabinet != ctUnknown),
+                                      ID_DISPLAY_STATUS, ID_DISPLAY_STATUS_FOOTER, &Operate, kStationIdb,
+                                      kStationIdb, kPopupEntry, kDisplayPopup);
 }
 
 void CDisplayStatusOperation::Operate(CBaseObject* object)

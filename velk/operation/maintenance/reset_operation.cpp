@@ -137,10 +137,9 @@ void CResetOperation::InitOperations()
 {
     VELK_TRACE_FUNCTION("CResetOperation::InitOperations()");
     const CabinetType cabinet = MainCabinetType();
-    const int type = int(cabinet);
-    const bool unitsOffered = type != 5 && type != 6 && type != 7 && type != 41;
-    // Without an IDB (64) no unit of the newer family is offered.
-    const bool newer = type != 64 && GetKolm_Family(cabinet) == 1;
+    const bool unitsOffered = !IsIn(kNoTruOperationCabinets, cabinet);
+    // Without an IDB no unit of the newer family is offered.
+    const bool newer = cabinet != ctUnknown && GetKolm_Family(cabinet) == kfNewerSeries;
     // Removed in one order, added in another: the station's entry comes before the newer family's.
     Register<CDXU_Obj>(&OperateDXU, false, 0);
     Register<CKolm_Obj>(&OperateKolm, false, 0);
