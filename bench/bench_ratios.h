@@ -6,7 +6,8 @@
 //     VELK_BENCH_MAIN_WITH_RATIOS({"BM_OpenBinary", "BM_RawRead", 10.0}, {"BM_OpenText", "BM_RawLines", 2.5})
 //
 // Names are the benchmarks' full names as the table prints them ("BM_Traced/threads:8"). With
-// repetitions the ratio is taken of the medians.
+// repetitions the ratio is taken of the medians. A ratio that names a counter compares the two
+// benchmarks' values of that counter instead of their times ({"BM_A", "BM_B", 1.5, "resident_MiB"}).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velk_bench
@@ -26,6 +28,7 @@ struct Ratio
     const char* subject;
     const char* anchor;
     double goal; // the subject may take at most this many times the anchor's time; 0 for none
+    const char* counter = nullptr; // the counter compared instead of the time; nullptr for the time
 };
 
 class RatioReporter : public benchmark::ConsoleReporter
@@ -42,18 +45,21 @@ public:
                 continue;
             const bool wall = run.benchmark_name().find("/real_time") != std::string::npos ||
                               run.benchmark_name().find("/manual_time") != std::string::npos;
-            m_seconds[run.benchmark_name()].push_back(
+            m_values[{run.benchmark_name(), ""}].push_back(
                 (wall ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime()) /
                 benchmark::GetTimeUnitMultiplier(run.time_unit));
+            for (const auto& [name, counter] : run.counters)
+                m_values[{run.benchmark_name(), name}].push_back(counter.value);
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // The median time per iteration of a benchmark in seconds; 0 when it did not run.
-    double Median(const std::string& name) const
+    // The median time per iteration of a benchmark in seconds, or the median of its counter; 0 when
+    // it did not run.
+    double Median(const std::string& name, const char* counter = nullptr) const
     {
-        const auto found = m_seconds.find(name);
-        if (found == m_seconds.end() || found->second.empty())
+        const auto found = m_values.find({name, counter != nullptr ? counter : ""});
+        if (found == m_values.end() || found->second.empty())
             return 0;
         std::vector<double> times = found->second;
         std::sort(times.begin(), times.end());
@@ -62,7 +68,8 @@ public:
     }
 
 private:
-    std::map<std::string, std::vector<double>> m_seconds;
+    // By benchmark and counter; the counter's name is empty for the time.
+    std::map<std::pair<std::string, std::string>, std::vector<double>> m_values;
 };
 
 inline int RunWithRatios(int argc, char** argv, std::initializer_list<Ratio> ratios)
@@ -74,17 +81,19 @@ inline int RunWithRatios(int argc, char** argv, std::initializer_list<Ratio> rat
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const Ratio& ratio : ratios)
     {
-        const double subject = reporter.Median(ratio.subject);
-        const double anchor = reporter.Median(ratio.anchor);
-        char line[300];
+        const double subject = reporter.Median(ratio.subject, ratio.counter);
+        const double anchor = reporter.Median(ratio.anchor, ratio.counter);
+        const std::string what = ratio.counter != nullptr ? std::string(" ") + ratio.counter : std::string();
+        char line[400];
         if (subject == 0 || anchor == 0)
-            std::snprintf(line, sizeof line, "ratio %s / %s: not measured\n", ratio.subject, ratio.anchor);
+            std::snprintf(line, sizeof line, "ratio%s %s / %s: not measured\n", what.c_str(), ratio.subject,
+                          ratio.anchor);
         else if (ratio.goal <= 0)
-            std::snprintf(line, sizeof line, "ratio %s / %s = %.2fx\n", ratio.subject, ratio.anchor,
-                          subject / anchor);
+            std::snprintf(line, sizeof line, "ratio%s %s / %s = %.2fx\n", what.c_str(), ratio.subject,
+                          ratio.anchor, subject / anchor);
         else
-            std::snprintf(line, sizeof line, "ratio %s / %s = %.2fx (goal %.2fx: %s)\n", ratio.subject,
-                          ratio.anchor, subject / anchor, ratio.goal,
+            std::snprintf(line, sizeof line, "ratio%s %s / %s = %.2fx (goal %.2fx: %s)\n", what.c_str(),
+                          ratio.subject, ratio.anchor, subject / anchor, ratio.goal,
                           subject / anchor <= ratio.goal ? "met" : "NOT MET");
         std::fputs(line, stdout);
     }

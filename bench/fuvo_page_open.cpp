@@ -1,7 +1,5 @@
 // The radio page of the DXU cabinets with combining units over the largest station the content creates
-// from its Fuvo list, offscreen: configuration kLargest, the one whose created IDB holds the most units
-// (twelve TRXs in six TRUs, three sectors, the CXUs, ASUs, CDUs, TMAs and antennas; found by building
-// every configuration of the list once). Timed:
+// from its Fuvo list, offscreen (velk_test::LargestFuvoPlace). Timed:
 // - BM_FuvoPageOpen: the page made in a sheet in a window of its own, its OnInitDialog (widgets,
 //   layout, the cable rebuild, the internal radio ways and the end points), and its windows destroyed;
 // - BM_FuvoUpdate: the cable rebuild of the open page (its Update);
@@ -39,10 +37,6 @@
 namespace
 {
 
-// Configuration 6031 of the Fuvo list (0 its first), "F9DTA_2.4/1".
-constexpr int kFuvoList = 19;
-constexpr int kLargest = 6031;
-
 // The station's IDB held in memory as a local IDB, and its objects.
 struct Station
 {
@@ -53,15 +47,13 @@ struct Station
     Station()
     {
         const std::filesystem::path file = std::filesystem::path(folder) / "fuvo.cfg";
-        // The engine holds the configurations newest first: the list's configuration k is k places
-        // before its first.
         pomu_init(nullptr);
-        const int built =
-            velk_test::BuildCreatedIdb(velk_test::FirstConfigurationOfList(kFuvoList) - kLargest, file);
+        const int built = velk_test::BuildCreatedIdb(velk_test::LargestFuvoPlace(), file);
         pomu_exit();
         if (built != kPomuDone)
         {
-            std::fprintf(stderr, "the content did not build configuration %d of the Fuvo list\n", kLargest);
+            std::fprintf(stderr, "the content did not build configuration %d of the Fuvo list\n",
+                         velk_test::kLargestFuvoConfiguration);
             return;
         }
         if (global_IDB->Open(file.c_str(), nullptr, false) != oms_kolm_result_ok)

@@ -4,6 +4,8 @@
 
 #include "general/conv_tables.h"
 
+#include <mutex>
+
 namespace
 {
 
@@ -23,19 +25,32 @@ constexpr BasicConfigRow g_basicConfigRows[] = {
 #include "basic_configs.inc"
 };
 
+// The rows, added at the table's first lookup: once, whichever thread looks first.
+void FillBasicConfigTable()
+{
+    static std::once_flag filled;
+    std::call_once(filled,
+                   []
+                   {
+                       // One record serves every row: the table keeps a copy of each.
+                       ElementType element;
+                       for (const BasicConfigRow& row : g_basicConfigRows)
+                       {
+                           element.id = row.id;
+                           element.text = kBasicConfigNames + row.name;
+                           element.giText.Empty();
+                           element.altText.Empty();
+                           element.altGiText.Empty();
+                           g_basicConfigTypeConvTableObj.AddElement(element);
+                       }
+                       g_basicConfigTypeConvTableObj.FillAtFirstUse(nullptr);
+                   });
+}
+
 } // namespace
 
 void InitBasicConfigTable()
 {
-    // One record serves every row: the table keeps a copy of each.
-    ElementType element;
-    for (const BasicConfigRow& row : g_basicConfigRows)
-    {
-        element.id = row.id;
-        element.text = kBasicConfigNames + row.name;
-        element.giText.Empty();
-        element.altText.Empty();
-        element.altGiText.Empty();
-        g_basicConfigTypeConvTableObj.AddElement(element);
-    }
+    // Thousands of rows that the program's start does not look at.
+    g_basicConfigTypeConvTableObj.FillAtFirstUse(FillBasicConfigTable);
 }

@@ -249,9 +249,21 @@ void CConversionTable::AddAlternativeGI_Text(CabinetType id, const CString& text
     }
 }
 
+void CConversionTable::FillAtFirstUse(void (*fill)())
+{
+    m_fillAtFirstUse.store(fill, std::memory_order_release);
+}
+
+void CConversionTable::FillIfPending() const
+{
+    if (void (*fill)() = m_fillAtFirstUse.load(std::memory_order_acquire)) [[unlikely]]
+        fill();
+}
+
 int CConversionTable::GetSize(GetSizeType type)
 {
     VELK_TRACE_FUNCTION("CConversionTable::GetSize()");
+    FillIfPending();
     const int rows = static_cast<int>(m_pElements->GetSize());
     if (type == withoutLastRow)
         VELK_RETURN(rows - 1);
@@ -266,6 +278,7 @@ int CConversionTable::GetSize(GetSizeType type)
 int CConversionTable::IndexToID(int index)
 {
     VELK_TRACE_LOOKUP("CConversionTable::IndexToID()");
+    FillIfPending();
     const int rows = static_cast<int>(m_pElements->GetSize());
     if (rows == 0)
         VELK_RETURN(-1);
@@ -277,6 +290,7 @@ int CConversionTable::IndexToID(int index)
 CString CConversionTable::IndexToText(int index)
 {
     VELK_TRACE_LOOKUP("CConversionTable::IndexToText()");
+    FillIfPending();
     const int rows = static_cast<int>(m_pElements->GetSize());
     if (rows == 0)
         VELK_RETURN(CString(kUnknown));
@@ -300,24 +314,28 @@ const ElementType* CConversionTable::RowOfMaskedID(int id) const
 int CConversionTable::ID_ToIndex(int id)
 {
     VELK_TRACE_LOOKUP("CConversionTable::ID_ToIndex()");
+    FillIfPending();
     VELK_RETURN(FindIndexOfID(id));
 }
 
 int CConversionTable::TextToIndex(const CString& text)
 {
     VELK_TRACE_LOOKUP("CConversionTable::TextToIndex()");
+    FillIfPending();
     const int index = RowOf(m_texts->text, text);
     VELK_RETURN(index >= 0 ? index : static_cast<int>(m_pElements->GetSize()) - 1);
 }
 
 const ElementType& CConversionTable::Row(int index) const
 {
+    FillIfPending();
     return m_pElements->GetAt(index);
 }
 
 int CConversionTable::TextToID(const CString& text)
 {
     VELK_TRACE_LOOKUP("CConversionTable::TextToID()");
+    FillIfPending();
     const auto& rows = m_pElements->vector();
     if (rows.empty())
         VELK_RETURN(-1);
@@ -330,6 +348,7 @@ int CConversionTable::TextToID(const CString& text)
 int CConversionTable::GI_TextToID(const CString& text)
 {
     VELK_TRACE_LOOKUP("CConversionTable::GITextToID()");
+    FillIfPending();
     const auto& rows = m_pElements->vector();
     if (rows.empty())
         VELK_RETURN(-1);
@@ -345,6 +364,7 @@ int CConversionTable::GI_TextToID(const CString& text)
 CString CConversionTable::ID_ToText(int id, CabinetType cabinet)
 {
     VELK_TRACE_LOOKUP("CConversionTable::ID_ToText()");
+    FillIfPending();
     if (HasCabinetOverride(id, cabinet))
         VELK_RETURN(CString("120 - 250 VAC"));
     const int index = FindIndexOfID(id);
@@ -356,6 +376,7 @@ CString CConversionTable::ID_ToText(int id, CabinetType cabinet)
 CString CConversionTable::ID_ToText2(int id)
 {
     VELK_TRACE_LOOKUP("CConversionTable::ID_ToText2()");
+    FillIfPending();
     const ElementType* row = RowOfMaskedID(id);
     if (!row)
         VELK_RETURN(CString(kUnknown));
@@ -368,6 +389,7 @@ CString CConversionTable::ID_ToText2(int id)
 CString CConversionTable::ID_ToGI_Text(int id)
 {
     VELK_TRACE_LOOKUP("CConversionTable::ID_ToGI_Text()");
+    FillIfPending();
     const ElementType* row = RowOfMaskedID(id);
     if (!row)
         VELK_RETURN(CString(kUnknown));
@@ -377,6 +399,7 @@ CString CConversionTable::ID_ToGI_Text(int id)
 CString CConversionTable::ID_ToGI_Text2(int id)
 {
     VELK_TRACE_LOOKUP("CConversionTable::ID_ToGI_Text2()");
+    FillIfPending();
     const ElementType* row = RowOfMaskedID(id);
     if (!row)
         VELK_RETURN(CString(kUnknown));
@@ -388,6 +411,7 @@ CString CConversionTable::ID_ToGI_Text2(int id)
 CString CConversionTable::ID_ToText(int selector, int id, const int& variant)
 {
     VELK_TRACE_LOOKUP("CConversionTable::ID_ToText()");
+    FillIfPending();
     const ElementType* row = RowOfMaskedID(id);
     const CString text = row ? row->text : CString(kUnknown);
     if (text.Find("- ") < 0)
@@ -405,6 +429,7 @@ CString CConversionTable::ID_ToText(int selector, int id, const int& variant)
 CString CConversionTable::ID_ToText(int& position, const ClimateSystemType& climateSystem)
 {
     VELK_TRACE_LOOKUP("CConversionTable::ID_ToText()");
+    FillIfPending();
     const auto& rows = m_pElements->vector();
     for (size_t i = 0; i < rows.size(); ++i)
         if (static_cast<int>(i) > position && rows[i].id == climateSystem)
@@ -418,6 +443,7 @@ CString CConversionTable::ID_ToText(int& position, const ClimateSystemType& clim
 CString CConversionTable::ID_ToText(int& position, const ClimateSystemType& climateSystem, const CString& key)
 {
     VELK_TRACE_FUNCTION("CConversionTable::ID_ToText()");
+    FillIfPending();
     const auto& rows = m_pClimateElements->vector();
     for (size_t i = 0; i < rows.size(); ++i)
         if (static_cast<int>(i) > position && rows[i].id == climateSystem && rows[i].key == key)

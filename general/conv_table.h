@@ -9,6 +9,7 @@
 #include "platform/core/cstring.h"
 #include "platform/core/export.h"
 
+#include <atomic>
 #include <memory>
 #include <unordered_map>
 
@@ -57,6 +58,10 @@ public:
     void AddElement(const ClimateElementType& element);
     void AddAlternativeText(CabinetType id, const CString& text);
     void AddAlternativeGI_Text(CabinetType id, const CString& text);
+    // Rows that come from elsewhere, added when the table is first looked up: every lookup calls
+    // `fill` first for as long as it is set, and `fill` adds the rows and clears it (nullptr), so
+    // that a table the program's start does not need costs the start nothing.
+    void FillAtFirstUse(void (*fill)());
 
     // Sizes and indexes. GetSize(withoutLastRow) leaves the fallback row out of choice boxes.
     int GetSize(GetSizeType type);
@@ -91,6 +96,9 @@ public:
     CString ID_ToText(int& position, const ClimateSystemType& climateSystem, const CString& key);
 
 private:
+    // Calls the fill set by FillAtFirstUse, if any.
+    void FillIfPending() const;
+
     // The index of the row of an id (first match), the last row's index when there is none, -1
     // for an empty table.
     int FindIndexOfID(int id) const;
@@ -103,4 +111,6 @@ private:
     struct TextIndex;
     std::unique_ptr<TextIndex> m_texts;
     std::unique_ptr<CArray<ClimateElementType>> m_pClimateElements;
+    // Atomic, as tables are looked up from more than one thread.
+    std::atomic<void (*)()> m_fillAtFirstUse{nullptr};
 };

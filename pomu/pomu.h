@@ -286,6 +286,7 @@ constexpr int kPomuCommentBufferSize = 2048;
 
 extern "C"
 {
+    // Starts the database; the content loads at the first export that needs it, not in pomu_init.
     VELK_POMU_API void pomu_init(PomuProgressCallback progress);
     VELK_POMU_API void pomu_exit();
 

@@ -11,6 +11,7 @@
 #include "rvelk_ip/rvelk_ip.h"
 
 #include <algorithm>
+#include <atomic>
 #include <array>
 #include <deque>
 #include <mutex>
@@ -79,6 +80,9 @@ struct HeldAnswer
     std::uint64_t since = 0;
 };
 std::optional<HeldAnswer> g_heldAnswer;
+// Whether g_heldAnswer holds a line, readable without the lock: every received line drops the held
+// answer, and most find none.
+std::atomic<bool> g_answerHeld{false};
 
 std::uint64_t UnawaitedLimitMs()
 {
@@ -153,7 +157,7 @@ int CQuil_ReplyText::AppendLine(const char* data, int length)
     std::lock_guard<std::mutex> lock(m_mutex);
     if (length > 0)
         m_text.Append(data, length);
-    m_text += "\r\n";
+    m_text.Append("\r\n", 2);
     return m_text.GetLength();
 }
 
@@ -524,13 +528,17 @@ bool CQuil_Com::TakeUnawaitedAnswer(unsigned short length, const CString& line)
     if (!g_unawaited.empty())
         g_unawaited.pop_front();
     g_heldAnswer = HeldAnswer{length, line, GetTickCount64()};
+    g_answerHeld.store(true, std::memory_order_release);
     return true;
 }
 
 void CQuil_Com::DropHeldAnswer()
 {
+    if (!g_answerHeld.load(std::memory_order_acquire))
+        return;
     std::lock_guard<std::mutex> lock(g_unawaitedLock);
     g_heldAnswer.reset();
+    g_answerHeld.store(false, std::memory_order_release);
 }
 
 void CQuil_Com::ForgetUnawaited()
@@ -538,6 +546,7 @@ void CQuil_Com::ForgetUnawaited()
     std::lock_guard<std::mutex> lock(g_unawaitedLock);
     g_unawaited.clear();
     g_heldAnswer.reset();
+    g_answerHeld.store(false, std::memory_order_release);
 }
 
 std::optional<std::uint64_t> CQuil_Com::ReleaseHeldAnswer()
@@ -552,6 +561,7 @@ std::optional<std::uint64_t> CQuil_Com::ReleaseHeldAnswer()
             return kHeldAnswerMs - held;
         due = std::move(g_heldAnswer);
         g_heldAnswer.reset();
+        g_answerHeld.store(false, std::memory_order_release);
     }
     VELK_TRACE_MSG("An unawaited command got no answer: the line held for it answers the request");
     if (m_mySelf != nullptr && m_state == dstConnected)
@@ -621,12 +631,6 @@ MonitorStruct quil::StartedMonitor(void* owner, void* handle, const CString& nam
     entry.unit = unit;
     entry.kind = 3;
     return entry;
-}
-
-BYTE quil::Percent(int length, int size)
-{
-    const std::int64_t percent = static_cast<std::int64_t>(std::max(0, length)) * 100 / size;
-    return static_cast<BYTE>(std::min<std::int64_t>(percent, 100));
 }
 
 CString quil::LineFeedsToCrLf(const CString& text)

@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 CString CQuil_ComNew::m_deferredReport;
 CString CQuil_ComNew::m_compressedSegment;
@@ -57,9 +58,9 @@ static_assert(sizeof kAsterisks == 58);
 constexpr int kMaxDxlBytes = (INT_MAX - 1) / kDxlCharactersPerByte;
 
 // Exactly the text, its bytes counted.
-bool Is(const CString& text, const char* whole)
+template <std::size_t N> bool Is(const CString& text, const char (&whole)[N])
 {
-    return text.str() == whole;
+    return text.str() == std::string_view(whole, N - 1);
 }
 
 using quil::Begins;
@@ -71,11 +72,11 @@ using quil::Remaining;
 // confirmation of a removal ("C:OK" and nothing more) and a start's "not found" answer no disable.
 bool AnswersADisable(const CString& line)
 {
-    if (Is(line, kAckOK) || line.Find(kStartNotFound) >= 0)
-        return false;
-    return Begins(line, kAckOk) || Begins(line, kAckOK) || Begins(line, kAckok) ||
-           Begins(line, kDestinationError) || Begins(line, kStateError) || Begins(line, kOperationFailed) ||
-           Begins(line, "E:");
+    // The heads first: most lines (a log's, a report's) have none of them and need no search.
+    const bool completes = Begins(line, kAckOk) || Begins(line, kAckOK) || Begins(line, kAckok) ||
+                           Begins(line, kDestinationError) || Begins(line, kStateError) ||
+                           Begins(line, kOperationFailed) || Begins(line, "E:");
+    return completes && !Is(line, kAckOK) && line.Find(kStartNotFound) < 0;
 }
 
 void Progress(BYTE percent)

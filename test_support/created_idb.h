@@ -20,6 +20,18 @@ int FirstConfigurationOfList(int list);
 // configuration's first.
 int BuildCreatedIdb(int place, const std::filesystem::path& path, int powerSystem = -1);
 
+// The largest station the content creates from its Fuvo list: configuration 6031 of the list (0 its
+// first), "F9DTA_2.4/1", the one whose created IDB holds the most units (twelve TRXs in six TRUs, three
+// sectors, the CXUs, ASUs, CDUs, TMAs and antennas; found by building every configuration of the list
+// once). Its place for BuildCreatedIdb: the list's first place less the index, as the engine holds the
+// configurations newest first.
+constexpr int kFuvoList = 19;
+constexpr int kLargestFuvoConfiguration = 6031;
+inline int LargestFuvoPlace()
+{
+    return FirstConfigurationOfList(kFuvoList) - kLargestFuvoConfiguration;
+}
+
 struct CreatedIdb
 {
     bool built = false;

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 using namespace conv_test;
 
@@ -368,6 +369,53 @@ TEST_F(ConversionTable, GetSizeWithAnUnknownTypeRaisesTheErrorAndGivesZero)
     EXPECT_NE(text.str().find("CConversionTable::GetSize()"), std::string::npos) << text.str();
 
     EXPECT_EQ(t.GetSize(static_cast<GetSizeType>(-1)), 0); // without a handler nothing is reported
+}
+
+// The table a fill at first use adds its rows to, and how often that fill ran.
+CConversionTable* g_filling = nullptr;
+int g_fills = 0;
+
+void FillTwoRows()
+{
+    ++g_fills;
+    g_filling->FillAtFirstUse(nullptr);
+    Fill(*g_filling, {{1, "One"}, {2, "Unknown"}});
+}
+
+// A table filled at its first use answers that first lookup, whatever its kind, from the rows the
+// fill adds, and the fill runs once.
+TEST(ConversionTableAtFirstUse, TheFirstLookupOfEveryKindFindsTheRowsAddedOnce)
+{
+    const struct
+    {
+        const char* lookup;
+        std::string (*answer)(CConversionTable&);
+        const char* expected;
+    } cases[] = {
+        {"GetSize", [](CConversionTable& t) { return std::to_string(t.GetSize(withoutLastRow)); }, "1"},
+        {"IndexToText", [](CConversionTable& t) { return std::string(t.IndexToText(0).GetString()); }, "One"},
+        {"ID_ToIndex", [](CConversionTable& t) { return std::to_string(t.ID_ToIndex(2)); }, "1"},
+        {"TextToID", [](CConversionTable& t) { return std::to_string(t.TextToID("One")); }, "1"},
+        {"ID_ToText",
+         [](CConversionTable& t) { return std::string(t.ID_ToText(1, CT_PLAIN_LOOKUP).GetString()); }, "One"},
+        {"ID_ToText2", [](CConversionTable& t) { return std::string(t.ID_ToText2(9).GetString()); },
+         "Unknown"},
+        {"Row", [](CConversionTable& t) { return std::string(std::as_const(t).Row(0).text.GetString()); },
+         "One"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.lookup);
+        CConversionTable table;
+        g_filling = &table;
+        g_fills = 0;
+        table.FillAtFirstUse(FillTwoRows);
+        EXPECT_EQ(g_fills, 0);
+        EXPECT_EQ(c.answer(table), c.expected);
+        EXPECT_EQ(table.GetSize(allRows), 2);
+        EXPECT_EQ(g_fills, 1);
+    }
+    g_filling = nullptr;
 }
 
 } // namespace

@@ -59,9 +59,11 @@ void MakeDeferredLists()
 
 BasicConfigState& Basic()
 {
+    // The context first: a start still pending defers the lists.
+    PomuContext& ctx = context();
     if (g_listsDeferred.load(std::memory_order_acquire))
         MakeDeferredLists();
-    return context().basic;
+    return ctx.basic;
 }
 
 // The chosen configuration of the build, which is no part of the lists.
@@ -323,8 +325,10 @@ void add_basic_config_record(const ConfigDefineCodes& codes, BasicHardwareCallba
 
 void defer_basic_config_lists(void (*make)())
 {
+    // The context before the lock: a start still pending defers the lists itself.
+    PomuContext& ctx = context();
     std::lock_guard<std::mutex> lock(g_listsMaking);
-    context().basic.deferred_lists = make;
+    ctx.basic.deferred_lists = make;
     g_listsDeferred.store(make != nullptr, std::memory_order_release);
 }
 

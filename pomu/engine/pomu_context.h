@@ -53,12 +53,24 @@ struct PomuContext
     }
 };
 
+// The one context. A start that pomu_init left for the first use runs here, before the context is
+// answered.
 PomuContext& context();
 
 // What pomu_init does, with the content loaded by `load_content` in place of the whole of it: the start
 // state, the log, the fixed tables, the content, the cabinet combinations. Tests and benchmarks that
-// bring their own small content pass the registry alone.
+// bring their own small content pass the registry alone. A start left for the first use is dropped.
 void start_pomu(PomuProgressCallback progress, void (*load_content)());
+
+// pomu_init's start, left for the first use of the context: the program's start needs no configuration
+// database, and most runs never open one. The context goes back to its start state now, so that
+// nothing of an earlier start shows meanwhile; the log, the tables and the content come at the first
+// use, exactly as start_pomu makes them.
+void start_pomu_at_first_use(PomuProgressCallback progress, void (*load_content)());
+
+// Drops a start left for the first use; true when there was one, and the context is at its start
+// state then.
+bool drop_pending_start();
 
 // Back to the state of a freshly loaded library: every list empty, the log closed.
 void reset_context();

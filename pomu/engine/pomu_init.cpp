@@ -1,5 +1,6 @@
 // Start and end of the configuration database. pomu_init always begins from the start state, so a
-// second init after pomu_exit fills exactly the same tables; nothing of it reports failure.
+// second init after pomu_exit fills exactly the same tables; nothing of it reports failure. Its start
+// runs at the first use of the database, not in pomu_init itself (pomu_context.h).
 #include "pomu/data/config_content.h"
 #include "pomu/engine/pomu_context.h"
 
@@ -32,6 +33,7 @@ const struct FixedEntry
 
 void start_pomu(PomuProgressCallback progress, void (*load_content)())
 {
+    drop_pending_start();
     try
     {
         reset_context();
@@ -63,7 +65,13 @@ extern "C" void pomu_init(PomuProgressCallback progress)
 {
     if (pomu::refused_during_build("pomu_init"))
         return;
-    pomu::start_pomu(progress, pomu::load_config_database);
+    try
+    {
+        pomu::start_pomu_at_first_use(progress, pomu::load_config_database);
+    }
+    catch (...)
+    {
+    }
 }
 
 extern "C" void pomu_exit()
@@ -72,7 +80,9 @@ extern "C" void pomu_exit()
         return;
     try
     {
-        pomu::reset_context();
+        // A start still pending left the context at its start state already.
+        if (!pomu::drop_pending_start())
+            pomu::reset_context();
     }
     catch (...)
     {

@@ -217,6 +217,28 @@ TEST(PomuLifecycle, InitAfterExitGivesTheSameState)
     EXPECT_GOLDEN(folder.Log(), "init.err");
 }
 
+// pomu_init leaves the content for its first use: a start never used loads and logs nothing, and a
+// start over a loaded one takes the state back to the start at once.
+TEST(PomuLifecycle, TheContentLoadsAtItsFirstUseAndAStartNeverUsedLeavesNothing)
+{
+    DataFolder folder;
+    reset_context();
+    const std::string empty = dump_state();
+    pomu_init(nullptr);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "pomu.err"));
+    pomu_exit();
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "pomu.err"));
+    EXPECT_EQ(dump_state(), empty);
+
+    pomu_init(nullptr);
+    int code = 0;
+    EXPECT_EQ(pomu_get_config_code(3, &code, "Kevo"), 1);
+    EXPECT_GOLDEN(folder.Log(), "init.err");
+    pomu_init(nullptr);
+    pomu_exit();
+    EXPECT_EQ(dump_state(), empty);
+}
+
 TEST(PomuLifecycle, WithoutAWritableFolderEverythingWorksAndNothingIsLogged)
 {
     DataFolder folder;

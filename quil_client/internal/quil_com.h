@@ -13,6 +13,7 @@
 #include "general/general.h"
 #include "quil_client/quil_client.h"
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 #include <cstddef>
@@ -268,7 +269,13 @@ inline int Remaining(int length, int taken)
 
 // A percentage of a fixed size, as a parser reports it during a transfer; a log longer than the
 // size is at 100, not at what a byte would wrap to.
-BYTE Percent(int length, int size);
+// Inline: the parsers pass a constant size, which the compiler then divides by without a division,
+// once for every line of a log.
+inline BYTE Percent(int length, int size)
+{
+    const std::int64_t percent = static_cast<std::int64_t>(std::max(0, length)) * 100 / size;
+    return static_cast<BYTE>(std::min<std::int64_t>(percent, 100));
+}
 
 // Each line feed becomes a carriage return and a line feed, as the terminal shows a server's text.
 CString LineFeedsToCrLf(const CString& text);

@@ -413,6 +413,7 @@ ServiceResult CApp::BuildConfiguration(const ConfigParams& config, const CString
     ConfigParamsToConfigDefineCodes(config, codes, facade::PomuMode(mode));
     ConfigDefineCodesConvertUndefinedToAll(codes);
     facade::FillRePositions(config, bands, keep);
+    facade::FillContentTables();
     const int result = pomu_build_idb(&codes, bands, keep, fileName.GetString(), oms_kolm_struct_rev_55_0);
     VELK_RETURN(ConvRC_Result(static_cast<ReturnCode_e>(result)));
 }

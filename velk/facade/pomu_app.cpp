@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 CPomu_App* CPomu_App::m_pMySelf = nullptr;
 
@@ -17,8 +18,20 @@ constexpr int kFirstPortCode = 1;
 constexpr int kLastPortCode = 213;
 constexpr int kUnknownPortCode = 214;
 
-// The tables are general's, filled once for the whole run: a second facade adds nothing.
+// The tables are general's, filled once for the whole run: a second facade adds nothing. They are
+// filled at their first lookup, which starts pomu's content: the program's start needs neither.
 bool g_tablesFilled = false;
+std::mutex g_fillingTables;
+
+CConversionTable* const kContentTables[] = {&g_portCodeTypeConvTableObj, &g_climateControlNameConvTableObj,
+                                            &g_climateControlParamIdConvTableObj,
+                                            &g_climateControlParamDataConvTableObj};
+
+void FillContentTablesAtFirstUse(void (*fill)())
+{
+    for (CConversionTable* table : kContentTables)
+        table->FillAtFirstUse(fill);
+}
 
 } // namespace
 
@@ -65,6 +78,20 @@ void FillClimateTables(const pomu::ClimateParameterSet* first, CConversionTable&
     }
 }
 
+void FillContentTables()
+{
+    const std::lock_guard<std::mutex> lock(g_fillingTables);
+    if (g_tablesFilled)
+        return;
+    g_tablesFilled = true;
+    FillPortCodeTable(g_portCodeTypeConvTableObj, pomu_getPortHwName);
+    pomu::ClimateParameterSet* first = nullptr;
+    pomu_GetClimateParameters(&first);
+    FillClimateTables(first, g_climateControlNameConvTableObj, g_climateControlParamIdConvTableObj,
+                      g_climateControlParamDataConvTableObj);
+    FillContentTablesAtFirstUse(nullptr);
+}
+
 } // namespace facade
 
 CPomu_App* CPomu_App::Create(ProgressRptFunc progress)
@@ -76,14 +103,10 @@ CPomu_App* CPomu_App::Create(ProgressRptFunc progress)
         VELK_ERROR_RETURN(m_pMySelf);
     }
     m_pMySelf = new CPomu_App(progress);
-    if (!g_tablesFilled)
     {
-        g_tablesFilled = true;
-        facade::FillPortCodeTable(g_portCodeTypeConvTableObj, pomu_getPortHwName);
-        pomu::ClimateParameterSet* first = nullptr;
-        pomu_GetClimateParameters(&first);
-        facade::FillClimateTables(first, g_climateControlNameConvTableObj,
-                                  g_climateControlParamIdConvTableObj, g_climateControlParamDataConvTableObj);
+        const std::lock_guard<std::mutex> lock(g_fillingTables);
+        if (!g_tablesFilled)
+            FillContentTablesAtFirstUse(facade::FillContentTables);
     }
     VELK_RETURN(m_pMySelf);
 }
@@ -101,6 +124,12 @@ CPomu_App::~CPomu_App()
     m_progress = nullptr;
     if (m_pMySelf == this)
         m_pMySelf = nullptr;
+    // Tables not looked up while pomu ran stay empty until the next facade's pomu.
+    {
+        const std::lock_guard<std::mutex> lock(g_fillingTables);
+        if (!g_tablesFilled)
+            FillContentTablesAtFirstUse(nullptr);
+    }
     pomu_exit();
     VELK_RETURN();
 }

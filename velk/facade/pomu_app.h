@@ -1,6 +1,6 @@
 // The binding of the configuration database: CPomu_App starts pomu when it is made and ends it when
 // it goes, passes pomu's progress on, and fills the port-code and climate tables of general from
-// pomu's content once per process.
+// pomu's content once per process, at their first lookup (pomu loads its content at its first use).
 #pragma once
 
 #include "facade_callbacks.h"
@@ -44,5 +44,10 @@ void FillPortCodeTable(CConversionTable& table, const char* (*portName)(const ch
 // data row keyed by the set's name. pomu's texts fill their fields and need not end in NUL.
 void FillClimateTables(const pomu::ClimateParameterSet* first, CConversionTable& names, CConversionTable& ids,
                        CConversionTable& data);
+
+// The port-code and climate tables filled from pomu's content now, when they are not yet. An IDB build
+// calls it first: during the build pomu answers nothing else, and a lookup from a window that the
+// build's progress repaints would otherwise fill them from a refusing pomu.
+void FillContentTables();
 
 } // namespace facade
