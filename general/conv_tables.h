@@ -574,6 +574,10 @@ enum CabinetType : int
     ctUnknown = 64,
 };
 
+// The index of the station's first cabinet, the main unit's, whose type, power and climate systems
+// decide the station's family and layout.
+inline constexpr int kMainCabinet = 0;
+
 // Whether a cabinet type is in one of the named sets below.
 template <int N> constexpr bool IsIn(const CabinetType (&set)[N], int type)
 {

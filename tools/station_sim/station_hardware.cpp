@@ -204,7 +204,7 @@ std::optional<IdbHardware> HardwareOfImage(const Bytes& image)
     DBH_FuncIdList mains, subs, passives;
     idb.GetFuncs(mains, subs, passives);
     const std::optional<std::uint8_t> band = StationBand(idb);
-    const int cabinetType = int(idb.GetCabinetType(0));
+    const int cabinetType = int(idb.GetCabinetType(kMainCabinet));
     const auto cabinet =
         std::find_if(std::begin(kStationCabinets), std::end(kStationCabinets),
                      [cabinetType](const StationCabinet& c) { return c.cabinetType == cabinetType; });

@@ -387,7 +387,7 @@ bool CBatteryParametersView::BatteryRecordsChanged() const
 bool CBatteryParametersView::DateStored() const
 {
     CApp* const app = App();
-    return app != nullptr && GetKolm_Family(app->GetCabinetType(0, CString())) == kfNewerSeries &&
+    return app != nullptr && GetKolm_Family(app->GetCabinetType(kMainCabinet, CString())) == kfNewerSeries &&
            VelkState() == oms_kolm_velk_state_connected && m_bfu && m_enteredDate != m_readDate;
 }
 

@@ -345,11 +345,11 @@ void CDefineClimateDialog::InitChoiceBoxClimate()
     if (app == nullptr || idb == nullptr || list == nullptr)
         return;
     list->ResetContent();
-    const CabinetType cabinetType = app->GetCabinetType(0, CString());
+    const CabinetType cabinetType = app->GetCabinetType(kMainCabinet, CString());
     if (GetKolm_Family(cabinetType) == kfNewerSeries)
     {
         // Filled as from the menu in every run style: the automation name is the older family's.
-        const ClimateSystemType current = idb->GetClimateSystem(0);
+        const ClimateSystemType current = idb->GetClimateSystem(kMainCabinet);
         SetDlgItemText(IDC_CLIMATE_LABEL, "Climate system:");
         ShowDescription(current);
         for (const ClimateSystemType system : climate::OfferedSystems(cabinetType, current))
@@ -430,7 +430,7 @@ void CDefineClimateDialog::StoreControls()
     auto* const list = dynamic_cast<velk::ui::CComboBox*>(GetDlgItem(IDC_CLIMATE_LIST));
     if (app == nullptr || idb == nullptr || list == nullptr)
         return;
-    const CabinetType cabinetType = app->GetCabinetType(0, CString());
+    const CabinetType cabinetType = app->GetCabinetType(kMainCabinet, CString());
     const int revision = int(idb->GetStructRev());
     const ClimateSystemType current = idb->GetClimateSystem(m_object->GetIndex());
     if (list->GetCurSel() < 0)

@@ -75,7 +75,7 @@ CDefineNodeParametersDialog::CDefineNodeParametersDialog() : CDefineDialog(IDD_D
     if (CIDB_Obj* const idb = IdbObject())
     {
         m_structRev = idb->GetStructRev();
-        m_cabinetType = idb->GetCurrentCabinetType(0);
+        m_cabinetType = idb->GetCurrentCabinetType(kMainCabinet);
     }
     m_tabs.InitData(Data());
 }

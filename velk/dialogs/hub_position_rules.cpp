@@ -95,7 +95,7 @@ CabinetType CHubPositionRules::CabinetTypeOfCabinet0() const
 {
     CObjectManager* const manager = CObjectManager::Get();
     CIDB_Obj* const idb = manager != nullptr ? manager->GetIDB_Obj() : nullptr;
-    return idb != nullptr ? idb->GetCurrentCabinetType(0) : ctUnknown;
+    return idb != nullptr ? idb->GetCurrentCabinetType(kMainCabinet) : ctUnknown;
 }
 
 int CHubPositionRules::CountSHU_Units() const

@@ -112,7 +112,7 @@ ServiceResult CApp::GetBatteryLog(BYTE battery, SpecificDynamic_EC_Parameters& p
     const bool groupA = GetKolm_Capabilities(kcBatteryVariants);
     const bool groupB = GetKolm_Capabilities(kcBatteryData3);
     const bool groupC = GetKolm_Capabilities(kcBatteryData4);
-    const Kolm_Family family = GetKolm_Family(GetCabinetType(0, CString()));
+    const Kolm_Family family = GetKolm_Family(GetCabinetType(kMainCabinet, CString()));
     CByteArray list;
     if (family == kfNewerSeries)
     {

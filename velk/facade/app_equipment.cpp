@@ -31,7 +31,7 @@ PowerSystemType CApp::GetPowerSystem(BYTE cabinet)
 PowerSystemType CApp::GetPowerSystem(BYTE cabinet, CString& fileName)
 {
     VELK_TRACE_FUNCTION("CApp::GetPowerSystem()");
-    const CabinetType cabinetType = GetCabinetType(0, CString());
+    const CabinetType cabinetType = GetCabinetType(kMainCabinet, CString());
     const BYTE place = CabinetPlace(*this, cabinetType, cabinet);
     OMS_kolm_cabinet_info_3_0_type info;
     if (fileName.IsEmpty())
@@ -49,7 +49,7 @@ PowerSystemType CApp::GetPowerSystem(BYTE cabinet, CString& fileName)
 ClimateSystemType CApp::GetClimateSystem(BYTE cabinet)
 {
     VELK_TRACE_FUNCTION("CApp::GetClimateSystem()");
-    const CabinetType cabinetType = GetCabinetType(0, CString());
+    const CabinetType cabinetType = GetCabinetType(kMainCabinet, CString());
     const BYTE place = CabinetPlace(*this, cabinetType, cabinet);
     OMS_kolm_cabinet_info_3_0_type info;
     Kolm_GetCabinetInfo_3_0(place, &info);

@@ -16,7 +16,7 @@ constexpr int kNoHubPosition = 99;
 // element would only fail the library's revision check and leave that error to every caller.
 bool NewerSeries(CApp& app)
 {
-    if (GetKolm_Family(app.GetCabinetType(0, CString())) != kfNewerSeries)
+    if (GetKolm_Family(app.GetCabinetType(kMainCabinet, CString())) != kfNewerSeries)
         return false;
     return app.GetStructRev() >= StructRev(oms_kolm_struct_rev_26_0);
 }

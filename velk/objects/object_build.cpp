@@ -165,7 +165,7 @@ void CObjectManager::CreateObjects()
     // 2. Transmission; the main cabinet's type.
     delete m_pPCM_Obj;
     m_pPCM_Obj = new CPCM_Obj();
-    const int cabinetType = m_pIDB_Obj->GetCurrentCabinetType(0);
+    const int cabinetType = m_pIDB_Obj->GetCurrentCabinetType(kMainCabinet);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
 
@@ -421,7 +421,7 @@ void CObjectManager::CreateECM_Objects()
 void CObjectManager::CreatePassiveRU_Objects()
 {
     VELK_TRACE_FUNCTION("CObjectManager::CreatePassiveRU_Objects()");
-    const int cabinetType = m_pIDB_Obj->GetCurrentCabinetType(0);
+    const int cabinetType = m_pIDB_Obj->GetCurrentCabinetType(kMainCabinet);
     CArray<FuncId, FuncId> expected107;
     CArray<FuncId, FuncId> prepared107;
     if (!ReadFuncs(ftHC, expected107, prepared107))
@@ -694,7 +694,7 @@ void CObjectManager::AddWayUnits(CTRU_Obj& tru)
 void CObjectManager::CreateTRU_Objects()
 {
     VELK_TRACE_FUNCTION("CObjectManager::CreateTRU_Objects()");
-    const int mainCabinetType = m_pIDB_Obj->GetCurrentCabinetType(0);
+    const int mainCabinetType = m_pIDB_Obj->GetCurrentCabinetType(kMainCabinet);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     CArray<FuncId, FuncId> expected;
@@ -1231,7 +1231,7 @@ void CObjectManager::CreateMicroObjects()
     VELK_TRACE_FUNCTION("CObjectManager::CreateMicroObjects()");
     DeleteObjectList(m_pAllMicroKolm_Obj);
     m_pAllMicroKolm_Obj = new CArray<CKolm_MicroObj*>();
-    int lastType = m_pIDB_Obj->GetCurrentCabinetType(0);
+    int lastType = m_pIDB_Obj->GetCurrentCabinetType(kMainCabinet);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     const ObjectArray* const cabinets = GetObjectArray(ftCABINET);
@@ -1346,7 +1346,7 @@ void CObjectManager::CreateConfigObject()
     VELK_TRACE_FUNCTION("CObjectManager::CreateConfigObject()");
     if (!VELK_CHECK(m_pIDB_Obj != NULL))
         VELK_ERROR_RETURN();
-    const int cabinetType = m_pIDB_Obj->GetCurrentCabinetType(0);
+    const int cabinetType = m_pIDB_Obj->GetCurrentCabinetType(kMainCabinet);
     INT_PTR splitters = 0;
     INT_PTR units107 = 0;
     for (const int selector : {3, 2})

@@ -415,7 +415,7 @@ void CObjectManager::GetActiveRU_Objects(CArray<CBaseObject*>& out)
         if (const ObjectArray* const list = GetObjectArray(m_activeList[i]))
             for (INT_PTR n = 0; n < list->GetSize(); ++n)
                 out.Add(list->GetAt(n));
-    if (m_pIDB_Obj != nullptr && m_pIDB_Obj->GetCurrentCabinetType(0) == ctHodu)
+    if (m_pIDB_Obj != nullptr && m_pIDB_Obj->GetCurrentCabinetType(kMainCabinet) == ctHodu)
         AppendExisting(m_pAllMicroKolm_Obj, out);
     VELK_RETURN();
 }
@@ -491,7 +491,7 @@ CTRU_Obj* CObjectManager::GetContainingTRU_Obj(const FuncId& function)
     VELK_TRACE_FUNCTION("CObjectManager::GetContainingTRU_Obj()");
     if (!VELK_CHECK(m_pIDB_Obj != NULL))
         VELK_ERROR_RETURN(nullptr);
-    const int cabinetType = m_pIDB_Obj->GetCurrentCabinetType(0);
+    const int cabinetType = m_pIDB_Obj->GetCurrentCabinetType(kMainCabinet);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(nullptr);
     const FuncType radio = IsDUGwithCPRI_Kolm(CabinetType(cabinetType)) ? ftRUS : ftTRX;

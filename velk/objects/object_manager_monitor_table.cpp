@@ -78,7 +78,7 @@ CMonitorTablePass::CMonitorTablePass(CObjectManager& manager) : m_manager(manage
 
 bool CMonitorTablePass::Begin()
 {
-    m_cabinetType = m_manager.GetIDB_Obj()->GetCurrentCabinetType(0);
+    m_cabinetType = m_manager.GetIDB_Obj()->GetCurrentCabinetType(kMainCabinet);
     if (!facade::NoErrorPending())
         return false;
     m_newerFamily = GetKolm_Family(CabinetType(m_cabinetType)) == kfNewerSeries;

@@ -108,7 +108,7 @@ bool SpeaksOfMaintenanceMode()
         return kolm != nullptr && kolm->GetInitialCabinetType() != ctNone;
     }
     CIDB_Obj* const idb = manager != nullptr ? manager->GetIDB_Obj() : nullptr;
-    const CabinetType cabinetType = idb != nullptr ? idb->GetCurrentCabinetType(0) : ctUnknown;
+    const CabinetType cabinetType = idb != nullptr ? idb->GetCurrentCabinetType(kMainCabinet) : ctUnknown;
     return GetKolm_Family(cabinetType) != kfOlderSeries;
 }
 

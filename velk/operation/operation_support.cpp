@@ -46,7 +46,7 @@ void CloseProgress(CProgressDialog*& dialog)
 CabinetType MainCabinetType()
 {
     CIDB_Obj* const idb = CIDB_Obj::Get();
-    const CabinetType type = idb != nullptr ? idb->GetCurrentCabinetType(0) : ctUnknown;
+    const CabinetType type = idb != nullptr ? idb->GetCurrentCabinetType(kMainCabinet) : ctUnknown;
     (void)facade::NoErrorPending();
     return type;
 }

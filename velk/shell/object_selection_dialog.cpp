@@ -43,7 +43,7 @@ int CabinetType0()
 {
     CObjectManager* const objects = CObjectManager::Get();
     CIDB_Obj* const idb = objects != nullptr ? objects->GetIDB_Obj() : nullptr;
-    return idb != nullptr ? idb->GetCurrentCabinetType(0) : -1;
+    return idb != nullptr ? idb->GetCurrentCabinetType(kMainCabinet) : -1;
 }
 
 int TerminalState()

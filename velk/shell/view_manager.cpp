@@ -277,11 +277,11 @@ ViewStationFacts CViewManager::GatherStationFacts()
         facts.cabinets.push_back(cabinet);
     }
     if (power48Asked)
-        facts.cabinet0Power = idb->GetPowerSystem(0);
+        facts.cabinet0Power = idb->GetPowerSystem(kMainCabinet);
 
     facts.anyCDU = !Funcs(idb, ftCDU, kPrepared).empty() || !Funcs(idb, ftCDU, kExpected).empty();
     facts.basicConfigV = AnyBasicConfigOfKindV(idb);
-    facts.cabinet0Type = idb->GetCurrentCabinetType(0);
+    facts.cabinet0Type = idb->GetCurrentCabinetType(kMainCabinet);
     facts.splitter = m_pObjectManager->GetNoOfRU(ftSplitter) != 0;
 
     CDXU_Obj* mainUnit = m_pObjectManager->GetDXU_Obj();

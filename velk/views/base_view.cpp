@@ -137,8 +137,8 @@ void CBaseView::SetClientPtr(CViewObjectButton* button)
             VELK_RETURN();
         CIDB_Obj* idb = m_pObjectManager->GetIDB_Obj();
         // A PSU of the cabinet type 17 always looks expected.
-        const bool psuOf17 =
-            idb != nullptr && idb->GetCurrentCabinetType(0) == ctDuvi && button->GetWgtType() == ftPSU;
+        const bool psuOf17 = idb != nullptr && idb->GetCurrentCabinetType(kMainCabinet) == ctDuvi &&
+                             button->GetWgtType() == ftPSU;
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
         const bool expected = psuOf17 || unit->IsExpected();
@@ -156,7 +156,7 @@ void CBaseView::SetClientPtr(CViewObjectButton* button)
         if (object == nullptr)
             VELK_RETURN();
         CIDB_Obj* idb = m_pObjectManager->GetIDB_Obj();
-        const bool hoduOf41 = idb != nullptr && idb->GetCurrentCabinetType(0) == ctHodu &&
+        const bool hoduOf41 = idb != nullptr && idb->GetCurrentCabinetType(kMainCabinet) == ctHodu &&
                               button->GetText().Find("Kolm Hodu") >= 0;
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();

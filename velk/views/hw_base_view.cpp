@@ -472,7 +472,7 @@ void CHW_BaseView::GetAntennaSystemString(CString& system0, CString& system1, CS
             *captions[s] = older[s];
         VELK_RETURN();
     }
-    const CabinetType cabinet = idb->GetCurrentCabinetType(0);
+    const CabinetType cabinet = idb->GetCurrentCabinetType(kMainCabinet);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     const bool newer = GetKolm_Family(cabinet) == kfNewerSeries;

@@ -78,7 +78,7 @@ bool CSystemOverviewView::IsNewerSeriesWithIdb()
     if (terminal == nullptr || !terminal->HasIDB())
         return false;
     CApp* app = CObjectManager::GetApp();
-    return app != nullptr && GetKolm_Family(app->GetCabinetType(0, CString())) == kfNewerSeries;
+    return app != nullptr && GetKolm_Family(app->GetCabinetType(kMainCabinet, CString())) == kfNewerSeries;
 }
 
 CString CSystemOverviewView::ControllerRole()
@@ -157,7 +157,7 @@ BOOL CSystemOverviewView::OnInitDialog()
 
     // 3. The station's model.
     CIDB_Obj* idb = m_pObjectManager != nullptr ? m_pObjectManager->GetIDB_Obj() : nullptr;
-    const CabinetType cabinet0 = idb != nullptr ? idb->GetCurrentCabinetType(0) : ctUnknown;
+    const CabinetType cabinet0 = idb != nullptr ? idb->GetCurrentCabinetType(kMainCabinet) : ctUnknown;
     CString model = "Kolm";
     if (cabinet0 != ctUnknown)
         model += " " + g_cabinetTypeConvTableObj.ID_ToText2(cabinet0);

@@ -327,10 +327,10 @@ bool CDBH_IDB_Obj::DBH_CopyRun::Facts()
         VELK_TRACE_MSG(RevisionText(oms_kolm_struct_rev_3_0));
         return false;
     }
-    myCabinet = self.GetCabinetType(0);
+    myCabinet = self.GetCabinetType(kMainCabinet);
     if (VELK_FAILED())
         return false;
-    theirCabinet = source.GetCabinetType(0);
+    theirCabinet = source.GetCabinetType(kMainCabinet);
     if (VELK_FAILED())
         return false;
     OMS_kolm_cabinet_info_3_0_type mine, theirs;

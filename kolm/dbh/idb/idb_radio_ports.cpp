@@ -161,7 +161,7 @@ OMS_kolm_result_type CDBH_IDB_Obj::GetSSHWU_HubPosition(SSHWU_HubPosition& hubPo
     DWORD n = 0;
     if (!GetValue(e, DBH_SSHWU_HubPosition::Number_of_Entries, &n))
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
-    const CabinetType cabinet = GetCabinetType(0);
+    const CabinetType cabinet = GetCabinetType(kMainCabinet);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(oms_kolm_result_not_ok);
     n = Bounded(n, MAX_NO_ENTRIES_OF_HUBPOSITION);

@@ -134,7 +134,7 @@ OMS_kolm_result_type CDBH_IDB_Obj::SaveSiteSpecificData(std::ostream& out,
     DBH_REPORT_STEP();
     DBH_REPORT_PROGRESS(10);
 
-    report.cabinetType = GetCabinetType(0);
+    report.cabinetType = GetCabinetType(kMainCabinet);
     DBH_REPORT_STEP();
     report.family = ReportFamily(report.cabinetType);
     DBH_REPORT_STEP();

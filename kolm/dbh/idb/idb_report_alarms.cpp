@@ -56,7 +56,7 @@ void CDBH_IDB_Obj::DBH_SaveExternalAlarms(std::ostream& out)
     GetExtal(alarms.list);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN();
-    const CabinetType cabinetType = GetCabinetType(0);
+    const CabinetType cabinetType = GetCabinetType(kMainCabinet);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN();
 
@@ -107,7 +107,7 @@ void CDBH_IDB_Obj::DBH_SaveARAE_Faults(std::ostream& out)
     if (VELK_FAILED())
         DBH_FAILURE_RETURN();
     out << (faults.list.GetSize() > 0 ? "ARAE faults:" : "No ARAE faults defined") << std::endl << std::endl;
-    const CabinetType cabinetType = GetCabinetType(0);
+    const CabinetType cabinetType = GetCabinetType(kMainCabinet);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN();
     const bool mixed = MixedCabinets(cabinetType);

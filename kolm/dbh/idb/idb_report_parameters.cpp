@@ -143,7 +143,7 @@ void CDBH_IDB_Obj::SaveVSWR_Parameters(FuncType unit, BYTE instance, bool onPath
     bool notDefined = false;
     if (rev >= oms_kolm_struct_rev_3_0)
     {
-        const CabinetType cabinetType = GetCabinetType(0);
+        const CabinetType cabinetType = GetCabinetType(kMainCabinet);
         if (VELK_FAILED())
             DBH_FAILURE_RETURN();
         notDefined = Among(kNoVswrCabinets, cabinetType) || IsDUGwithRUG(cabinetType);

@@ -91,7 +91,7 @@ int WayCount(const OMS_kolm_dep_way_type* way)
 void CDBH_IDB_Obj::DBH_SavePassiveRU_HW_Information(CUIntArray& alnaSystemTypes, std::ostream& out)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::DBH_SavePassiveRU_HW_Information()");
-    const CabinetType cabinetType = GetCabinetType(0);
+    const CabinetType cabinetType = GetCabinetType(kMainCabinet);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN();
     const int family = ReportFamily(cabinetType);

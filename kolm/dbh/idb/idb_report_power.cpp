@@ -224,7 +224,7 @@ bool CDBH_IDB_Obj::SaveSystemVoltageList(DBH_ReportContext& report, std::ostream
     GetCabinetInfo_3_0(0, &info);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(false);
-    const CabinetType cabinetType = GetCabinetType(0);
+    const CabinetType cabinetType = GetCabinetType(kMainCabinet);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     if (Among(kNoVoltageListPowerSystems, info.powerSystem) || Among(kNoVoltageListCabinets, cabinetType))

@@ -26,7 +26,7 @@ void CDBH_IDB_Obj::SaveTransmissionInterface(std::ostream& out)
     GetTransmissionInterfConf(&conf);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN();
-    const CabinetType cabinetType = GetCabinetType(0);
+    const CabinetType cabinetType = GetCabinetType(kMainCabinet);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN();
 

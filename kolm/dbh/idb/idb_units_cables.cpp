@@ -238,7 +238,7 @@ void CDBH_IDB_Obj::DBH_GetPortNames(FuncType mainUnit, BYTE mainInstance, BYTE d
     {
         char contRev[8] = {};
         GetInitContRev(contRev);
-        cabinet = VELK_FAILED() ? -1 : GetCabinetType(0);
+        cabinet = VELK_FAILED() ? -1 : GetCabinetType(kMainCabinet);
         if (VELK_FAILED())
             DBH_FAILURE_RETURN();
         if (strlen(contRev) >= 3 && contRev[1] >= '0' && contRev[1] <= '9' && contRev[2] >= '0' &&

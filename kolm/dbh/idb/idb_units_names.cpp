@@ -201,7 +201,7 @@ void CDBH_IDB_Obj::GetCorrectRU_Name(FuncType unit, char* name)
         DBH_FAILURE_RETURN();
     if (unit != ftRUS || Trimmed(name) != "RUS")
         VELK_RETURN();
-    const CabinetType cabinet = GetCabinetType(0);
+    const CabinetType cabinet = GetCabinetType(kMainCabinet);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN();
     int reTypeId = 0;
@@ -550,7 +550,7 @@ void CDBH_IDB_Obj::KeepCabinetName(FuncType unit, const char* name)
 bool CDBH_IDB_Obj::IsKolm_4_PCM_Capable()
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::IsKolm_4_PCM_Capable()");
-    CabinetType cabinet = GetCabinetType(0);
+    CabinetType cabinet = GetCabinetType(kMainCabinet);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(false);
     for (const PCM_NameRow& row : kPCM_NameRows)

@@ -713,7 +713,7 @@ void CDBH_IDB_Obj::SetDepWayState(FuncType unit, BYTE instance, BYTE dep_way_id,
     GetStructRev();
     if (VELK_FAILED())
         DBH_FAILURE_RETURN();
-    const CabinetType cabinet = GetCabinetType(0);
+    const CabinetType cabinet = GetCabinetType(kMainCabinet);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN();
     OMS_kolm_dep_way_type* way = nullptr;

@@ -430,9 +430,9 @@ site_data::Sides CImportSiteSpecificDataDialog::ReadSides()
         s.dataRev = m_pIDB_Obj->GetStructRev(m_fileName);
         CString file = m_fileName;
         if (sound())
-            s.dataPowerSystem = m_pIDB_Obj->GetPowerSystem(0, file);
+            s.dataPowerSystem = m_pIDB_Obj->GetPowerSystem(kMainCabinet, file);
         if (sound())
-            s.dataCabinetType = m_pIDB_Obj->GetCurrentCabinetType(0, m_fileName);
+            s.dataCabinetType = m_pIDB_Obj->GetCurrentCabinetType(kMainCabinet, m_fileName);
         if (sound())
             s.dataDX_Type = MainUnitType(app, m_fileName);
         if (sound())

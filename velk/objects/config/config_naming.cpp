@@ -280,7 +280,7 @@ ServiceResult CConfigObj::GetPortNames(FuncType funcType, int instance, BYTE way
     names.RemoveAll();
     codes.RemoveAll();
     bool second = instance % 2 == 1;
-    if (m_pApp->GetCabinetType(0, CString()) == ctHami)
+    if (m_pApp->GetCabinetType(kMainCabinet, CString()) == ctHami)
     {
         const int splitter = instance <= 3 ? 0 : instance <= 7 ? 1 : 2;
         CStringArray found, foundCodes, foundTexts;
@@ -378,7 +378,7 @@ void CConfigObj::GetDUG_RUS_PortNames(FuncType funcType, int instance, CStringAr
             continue;
         const ConnectedUnitsEntry& first = slot.entries[0];
         CString main;
-        main.Format("%s 0", GetDX_Name(m_pApp->GetCabinetType(0, CString())).GetString());
+        main.Format("%s 0", GetDX_Name(m_pApp->GetCabinetType(kMainCabinet, CString())).GetString());
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
         const CString radio = CPRI_RadioName(first.instance);

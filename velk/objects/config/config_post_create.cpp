@@ -24,7 +24,7 @@ void CConfigObj::PostCreateIDB(bool existingIdb, const ConfigParams* params, uns
     CIDB_Obj* const idb = m_pObjectManager->GetIDB_Obj();
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
-    const CabinetType cabinetType = CabinetType(idb->GetCurrentCabinetType(0));
+    const CabinetType cabinetType = CabinetType(idb->GetCurrentCabinetType(kMainCabinet));
     const StructRev revision = idb->GetStructRev();
     BYTE radioType = 255;
     m_pApp->GetRU_Type(ftDX, 0, radioType, CString());

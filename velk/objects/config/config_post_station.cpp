@@ -175,7 +175,7 @@ bool CConfigObj::PostFixPP_Units(bool existingIdb, const ConfigParams* params)
         VELK_FAILURE_RETURN(false);
     CArray<FuncId, FuncId> expected, prepared;
     const bool controller = m_pApp->IsSupportSystemController();
-    const bool climate = facade::NoErrorPending() && m_pApp->GetClimateSystem(0) != 0;
+    const bool climate = facade::NoErrorPending() && m_pApp->GetClimateSystem(kMainCabinet) != 0;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
     if (controller && climate)
@@ -226,7 +226,7 @@ ServiceResult CConfigObj::PostFixSecondaryNode(bool controller, bool keep, int n
         VELK_ERROR_RETURN(srError);
     if (controller && keep)
         VELK_RETURN(srOK);
-    const bool climate = m_pApp->GetClimateSystem(0) != 0;
+    const bool climate = m_pApp->GetClimateSystem(kMainCabinet) != 0;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
     CArray<FuncId, FuncId> expected, prepared;

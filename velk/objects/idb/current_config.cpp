@@ -113,7 +113,7 @@ private:
         if (!Ok())
             return false;
         const int firstType = cabinets.GetSize() > 0 ? int(m_idb.GetCurrentCabinetType(cabinets[0].instance))
-                                                     : int(m_idb.GetCurrentCabinetType(0));
+                                                     : int(m_idb.GetCurrentCabinetType(kMainCabinet));
         if (!Ok())
             return false;
         const bool firstIs20 = firstType == 20;

@@ -645,7 +645,7 @@ void CIDB_Obj::GetCurrentConfigText(CString& text)
         VELK_RETURN();
     }
     CConfigReport report(*this, *m_pApp, *m_pObjectManager, text);
-    report.SetCabinet0(int(GetCurrentCabinetType(0)));
+    report.SetCabinet0(int(GetCurrentCabinetType(kMainCabinet)));
     if (!report.Run(rev))
         VELK_FAILURE_RETURN();
     VELK_RETURN();
@@ -704,7 +704,7 @@ void CIDB_Obj::GetCurrentMacroConfigText(CMapStringToString& map)
         VELK_FAILURE_RETURN();
     if (!VELK_CHECK(listed == srOK))
         VELK_ERROR_RETURN();
-    const int cabinet0 = int(GetCurrentCabinetType(0));
+    const int cabinet0 = int(GetCurrentCabinetType(kMainCabinet));
     for (int i = 0; i < cabinets.GetSize(); ++i)
     {
         const int instance = cabinets[i].instance;

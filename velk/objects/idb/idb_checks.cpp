@@ -275,7 +275,7 @@ int CIDB_Obj::CheckLimits(const DepWayRecords& ways, int cabinet, CString& messa
     VELK_TRACE_FUNCTION("CIDB_Obj::CheckLimits()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(0);
-    const CabinetType master = GetCurrentCabinetType(0);
+    const CabinetType master = GetCurrentCabinetType(kMainCabinet);
     const StructRev structRev = GetStructRev();
     BYTE battery = 0; // a way without a battery of its own uses the one before
     for (INT_PTR w = 0; w < ways.GetSize(); ++w)

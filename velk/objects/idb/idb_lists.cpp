@@ -414,7 +414,7 @@ ServiceResult CIDB_Obj::SaveInventory(ObjectProgressFunc progress, const CString
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(kRaised);
     const StructRev rev = GetStructRev();
-    const int masterCabinet = int(GetCurrentCabinetType(0));
+    const int masterCabinet = int(GetCurrentCabinetType(kMainCabinet));
     const CString family = IntegratedAntennaFamily();
     CConfigObj* config = m_pObjectManager->GetConfigObj();
     // The MCTRs of the radios that are not of the integrated-antenna family: the antenna-line items

@@ -286,14 +286,14 @@ DepWayID CIDB_Obj::WayOfRxMap(const CString& map, int trx, DepWayID way)
 
 bool CIDB_Obj::IsAMD_Micro()
 {
-    const int type = GetCurrentCabinetType(0);
+    const int type = GetCurrentCabinetType(kMainCabinet);
     return type == 5 || type == 6 || type == 7;
 }
 
 bool CIDB_Obj::IsMixedMicro()
 {
     VELK_TRACE_FUNCTION("CIDB_Obj::IsMixedMicro()");
-    const int master = GetCurrentCabinetType(0);
+    const int master = GetCurrentCabinetType(kMainCabinet);
     if (master != 12 && master != 15)
         VELK_RETURN(false);
     CArray<FuncId, FuncId> cabinets;

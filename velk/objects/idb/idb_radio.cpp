@@ -152,7 +152,7 @@ void CIDB_Obj::SetRadioConfigType()
     const int cxu = m_pObjectManager->GetNoOfRU(ftCXU);
     const int u107 = m_pObjectManager->GetNoOfRU(ftHC);
     const int asu = m_pObjectManager->GetNoOfRU(ftASU);
-    const int cabinetType = GetCurrentCabinetType(0);
+    const int cabinetType = GetCurrentCabinetType(kMainCabinet);
     CStringArray sector0;
     GetCurrentBasicConfig(0, sector0);
     if (!facade::NoErrorPending())

@@ -15,7 +15,7 @@ CString CAntennaSystemObj::TypeText()
     CObjectManager* const manager = CObjectManager::Get();
     if (manager == nullptr || manager->GetIDB_Obj() == nullptr)
         VELK_RETURN(CString("ANTENNA SYSTEM"));
-    const int cabinetType = manager->GetIDB_Obj()->GetCurrentCabinetType(0);
+    const int cabinetType = manager->GetIDB_Obj()->GetCurrentCabinetType(kMainCabinet);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(CString("ANTENNA SYSTEM"));
     // An IDB that does not tell its cabinet type is not taken for one of the newer family.

@@ -97,7 +97,7 @@ bool ReadNaming(InletNaming& naming)
         if (!facade::NoErrorPending())
             return false;
     }
-    naming.cabinet = idb->GetCurrentCabinetType(0);
+    naming.cabinet = idb->GetCurrentCabinetType(kMainCabinet);
     if (!facade::NoErrorPending())
         return false;
     naming.mixedMicro = idb->IsMixedMicro();
@@ -274,7 +274,7 @@ void CExternalAlarmsObj::GetHW_Units(CStringArray& names)
     CIDB_Obj* idb = IdbObject();
     if (!VELK_CHECK(app != NULL) || !VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
-    const CabinetType cabinet0 = idb->GetCurrentCabinetType(0);
+    const CabinetType cabinet0 = idb->GetCurrentCabinetType(kMainCabinet);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     if (GetKolm_Family(cabinet0) == kfNewerSeries)

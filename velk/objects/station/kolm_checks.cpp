@@ -448,7 +448,7 @@ bool HoldsIdl2(KeyFacts& f, const KeyUnit&)
 }
 bool HoldsClimateTs(KeyFacts& f, const KeyUnit&)
 {
-    const int climate = int(f.idb.GetClimateSystem(0));
+    const int climate = int(f.idb.GetClimateSystem(kMainCabinet));
     return climate == clsTSExtended_28 || climate == clsTSExtended_32;
 }
 bool Is4TxRx(KeyFacts&, const KeyUnit& unit)
@@ -619,7 +619,7 @@ bool KeyWalkLines(KeyFacts& facts, const KeyWalk& walk, CStringArray& lines)
         break;
     case KeyUnits::mainUnit:
         if (CDXU_Obj* dxu = manager.GetDXU_Obj();
-            GetKolm_Family(facts.idb.GetCurrentCabinetType(0)) != kfOlderSeries && dxu != nullptr)
+            GetKolm_Family(facts.idb.GetCurrentCabinetType(kMainCabinet)) != kfOlderSeries && dxu != nullptr)
             typed(firstInstance(*dxu), *dxu, ftDX);
         break;
     case KeyUnits::transceivers:

@@ -125,7 +125,7 @@ void CKolm_Obj::GetIDBRUList(CArray<CBaseObject*>& units)
         m_pObjectManager->GetRU_Objs(FuncType(funcType), units, 0);
     if (m_pObjectManager->GetNoOfRU(ftBFU) > 0)
     {
-        const PowerSystemType power = m_pApp->GetPowerSystem(0);
+        const PowerSystemType power = m_pApp->GetPowerSystem(kMainCabinet);
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
         if (int(power) != 19)
@@ -139,7 +139,7 @@ void CKolm_Obj::GetDetectedIDB_CorrespondingName(FuncType funcType, int instance
     VELK_TRACE_FUNCTION("CKolm_Obj::GetDetectedIDB_CorrespondingName()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN();
-    const int idbCab = int(m_pApp->GetCabinetType(0, CString()));
+    const int idbCab = int(m_pApp->GetCabinetType(kMainCabinet, CString()));
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     switch (int(funcType))
@@ -151,7 +151,7 @@ void CKolm_Obj::GetDetectedIDB_CorrespondingName(FuncType funcType, int instance
             name = "EPC Bus";
             break;
         }
-        const int power = int(m_pApp->GetPowerSystem(0));
+        const int power = int(m_pApp->GetPowerSystem(kMainCabinet));
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
         if (OneOf(power, {15, 23}))
@@ -200,7 +200,7 @@ void CKolm_Obj::GetDetectedIDB_CorrespondingName(FuncType funcType, int instance
             name = "RRU_M" + Tail(name);
         else if (type == 5)
         {
-            const int again = int(m_pApp->GetCabinetType(0, CString()));
+            const int again = int(m_pApp->GetCabinetType(kMainCabinet, CString()));
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN();
             name = (again == ctDiro ? "RRU_H" : "RRU_T") + Tail(name);
@@ -213,7 +213,7 @@ void CKolm_Obj::GetDetectedIDB_CorrespondingName(FuncType funcType, int instance
     }
     case 82:
     {
-        const int climate = int(m_pApp->GetClimateSystem(0));
+        const int climate = int(m_pApp->GetClimateSystem(kMainCabinet));
         if (!facade::NoErrorPending())
             VELK_FAILURE_RETURN();
         if (OneOf(climate, {8, 11}))

@@ -45,7 +45,7 @@ ServiceResult CKolm_Obj::CompareHW_AndIDB(int allRadiosExpected, CString& text, 
         VELK_RETURN(Incompatible(read));
     }
     const CabinetType detCab = GetDetectedCabinetType(detected, 0);
-    const CabinetType idbCab = m_pApp->GetCabinetType(0, CString());
+    const CabinetType idbCab = m_pApp->GetCabinetType(kMainCabinet, CString());
     if (!facade::NoErrorPending())
     {
         DeleteDetectedRUs(detected);

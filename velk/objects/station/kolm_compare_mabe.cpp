@@ -442,7 +442,7 @@ ServiceResult CKolm_Obj::CompareMabe(int /*allRadiosExpected*/, CString& text, C
     CIDB_Obj* idbObject = m_pObjectManager->GetIDB_Obj();
     const bool connected =
         idbObject != nullptr && idbObject->GetVelk_State() == oms_kolm_velk_state_connected;
-    const int idbCab = int(m_pApp->GetCabinetType(0, CString()));
+    const int idbCab = int(m_pApp->GetCabinetType(kMainCabinet, CString()));
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(cduResult);
     const int radioKind = GetDetectedRadioUnitType(detected);

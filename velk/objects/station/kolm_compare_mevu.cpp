@@ -871,7 +871,7 @@ ServiceResult CKolm_Obj::CompareMevu(int allRadiosExpected, CString& text, CStri
     } release{detected};
     CString notes;
     CheckIdbRuMap map;
-    const CabinetType idbCab = m_pApp->GetCabinetType(0, CString());
+    const CabinetType idbCab = m_pApp->GetCabinetType(kMainCabinet, CString());
     // A pending error must not pass for a station that agrees: 12, the error kept.
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srIncompatible);

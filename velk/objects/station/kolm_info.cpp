@@ -114,7 +114,7 @@ void CKolm_Obj::GetInfo(CString& text)
         VELK_ERROR_RETURN();
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    const CabinetType cabinet = idb->GetCurrentCabinetType(0);
+    const CabinetType cabinet = idb->GetCurrentCabinetType(kMainCabinet);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     if (!hasIdb)
@@ -447,7 +447,7 @@ void CKolm_Obj::GetMacroInfo(CMapStringToString& map)
     const StructRev rev = idb->GetStructRev();
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    const int cabinet = idb->GetCurrentCabinetType(0);
+    const int cabinet = idb->GetCurrentCabinetType(kMainCabinet);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     auto cabinetIs = [cabinet](std::initializer_list<int> types)

@@ -347,7 +347,7 @@ void CKolm_Obj::GetTEI_Info(CString& text)
     if (!VELK_CHECK(manager != NULL) || !VELK_CHECK(manager->GetIDB_Obj() != NULL))
         VELK_ERROR_RETURN();
     // The micro station: its main unit alone, under its own name.
-    const bool micro = manager->GetIDB_Obj()->GetCurrentCabinetType(0) == ctHodu;
+    const bool micro = manager->GetIDB_Obj()->GetCurrentCabinetType(kMainCabinet) == ctHodu;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     if (CDXU_Obj* const dxu = manager->GetDXU_Obj(); dxu != nullptr)

@@ -198,7 +198,7 @@ StructRev CPCM_Obj::Revision()
 
 int CPCM_Obj::CabinetType0()
 {
-    int cabinetType = m_pApp->GetCabinetType(0, CString());
+    int cabinetType = m_pApp->GetCabinetType(kMainCabinet, CString());
     if (!facade::NoErrorPending())
         return cabinetType;
     // Two models share a cabinet type and differ by the cabinet unit's name. The type may come from the

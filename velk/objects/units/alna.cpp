@@ -435,7 +435,7 @@ void CALNA_Obj::GetInfo(CString& info)
         VELK_FAILURE_RETURN();
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN();
-    const CabinetType cabinetType = m_pApp->GetCabinetType(0, CString());
+    const CabinetType cabinetType = m_pApp->GetCabinetType(kMainCabinet, CString());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     if (GetKolm_Family(cabinetType) == kfOlderSeries)

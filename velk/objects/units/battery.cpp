@@ -218,7 +218,7 @@ void CBatteryObj::GetInfo(CString& info)
     CRU_PassiveObj::GetInfo(info);
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN();
-    const CabinetType cabinetType = m_pApp->GetCabinetType(0, CString());
+    const CabinetType cabinetType = m_pApp->GetCabinetType(kMainCabinet, CString());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     if (GetKolm_Family(cabinetType) != kfOlderSeries)
@@ -240,7 +240,7 @@ void CBatteryObj::GetMacroInfo(CMapStringToString& info)
     CRU_Obj::GetMacroInfo(info);
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN();
-    const CabinetType cabinetType = m_pApp->GetCabinetType(0, CString());
+    const CabinetType cabinetType = m_pApp->GetCabinetType(kMainCabinet, CString());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     bool read = true;

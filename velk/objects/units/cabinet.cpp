@@ -47,8 +47,8 @@ ServiceResult CCabinetObj::SetSystemVoltage(float volts)
 
 bool CCabinetObj::SystemVoltageRow(bool forText, InfoRow& row)
 {
-    const PowerSystemType powerSystem = m_pApp->GetPowerSystem(0);
-    const CabinetType cabinetType = m_pApp->GetCabinetType(0, CString());
+    const PowerSystemType powerSystem = m_pApp->GetPowerSystem(kMainCabinet);
+    const CabinetType cabinetType = m_pApp->GetCabinetType(kMainCabinet, CString());
     if (m_pApp->GetStructRev() < kFirstRevisionWithVoltage)
         return false;
     row = {"System Voltage", kNoSystemVoltage};

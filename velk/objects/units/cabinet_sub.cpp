@@ -34,7 +34,7 @@ std::vector<InfoRow> CCabinetSub_Obj::InfoRows(bool forText, CabinetType cabinet
     if (m_pApp->GetStructRev() < kSystemVoltageRevision ||
         (forText && GetKolm_Family(cabinetType) != kfOlderSeries))
         return rows;
-    const PowerSystemType powerSystem = m_pApp->GetPowerSystem(0);
+    const PowerSystemType powerSystem = m_pApp->GetPowerSystem(kMainCabinet);
     // The text also counts no power system and an unknown one as having no voltage.
     const bool none = forText ? IsOneOf(powerSystem, {pstNoPowerSystem, pstPlus24VDC_8, pstMinus48VDC_15,
                                                       pstMinus48VDC_23, kNoPowerSystemRead})

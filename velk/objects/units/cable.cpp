@@ -282,7 +282,7 @@ bool CCableObj::GetPortNameEx(CStringArray& names, CStringArray& codes)
         VELK_ERROR_RETURN(false);
     CIDB_Obj* idb = manager->GetIDB_Obj();
     const int configType = idb->GetRadioConfigType();
-    const CabinetType cabinetType = m_pApp->GetCabinetType(0, CString());
+    const CabinetType cabinetType = m_pApp->GetCabinetType(kMainCabinet, CString());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(false);
     const bool rx4way = idb->IsRX4way();
@@ -312,7 +312,7 @@ void CCableObj::HandleCables(const FuncId& mainUnit, int i, DepWayID way, const 
     FuncId cable;
     if (!FirstFuncId(cable))
         VELK_ERROR_RETURN();
-    const int cabinetType = int(m_pApp->GetCabinetType(0, CString()));
+    const int cabinetType = int(m_pApp->GetCabinetType(kMainCabinet, CString()));
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     const int ft = int(cable.funcType);
@@ -374,7 +374,7 @@ void CCableObj::HandleTRU_RRU_Cables(const FuncId& mainUnit, int i, DepWayID way
     m_pApp->GetRU_Type(ftTRX, mainUnit.instance, truType, CString());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    const int cabinetType = int(m_pApp->GetCabinetType(0, CString()));
+    const int cabinetType = int(m_pApp->GetCabinetType(kMainCabinet, CString()));
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
 
@@ -861,7 +861,7 @@ void CCableObj::ReadInfoFacts(bool forText, const FuncId& cable, InfoFacts& fact
     facts.withMains = true;
     if (forText)
     {
-        const CabinetType cabinetType = m_pApp->GetCabinetType(0, CString());
+        const CabinetType cabinetType = m_pApp->GetCabinetType(kMainCabinet, CString());
         if (!facade::NoErrorPending())
             return;
         facts.withMains = GetKolm_Family(cabinetType) == kfOlderSeries;

@@ -15,7 +15,7 @@ CabinetType FirstCabinetType()
 {
     CObjectManager* const manager = CObjectManager::Get();
     CIDB_Obj* const idb = manager != nullptr ? manager->GetIDB_Obj() : nullptr;
-    return idb != nullptr ? idb->GetCurrentCabinetType(0) : ctNone;
+    return idb != nullptr ? idb->GetCurrentCabinetType(kMainCabinet) : ctNone;
 }
 
 bool IsCascading(DWORD hubPosition)

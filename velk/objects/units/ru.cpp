@@ -203,7 +203,7 @@ bool CRU_Obj::RemappedShelf(BYTE shelf, CabinetType cabinetType, int& remapped)
         return false;
     const bool shelvesFrom21 = (m_pApp->GetStructRev() == 172 || initContRev.Find("40") >= 0) &&
                                read != srError && (cabinetType == ctKevoRUG || cabinetType == ctKevoRUS) &&
-                               m_pApp->GetPowerSystem(0) == 33;
+                               m_pApp->GetPowerSystem(kMainCabinet) == 33;
     if (!shelvesFrom21)
         return true;
     if (shelf == 1)
@@ -222,7 +222,7 @@ int CRU_Obj::GetShelf()
     if (!ReadFirstPosition(position))
         VELK_FAILURE_RETURN(0);
     int shelf = 0;
-    if (!RemappedShelf(position.shelf, m_pApp->GetCabinetType(0, CString()), shelf))
+    if (!RemappedShelf(position.shelf, m_pApp->GetCabinetType(kMainCabinet, CString()), shelf))
         VELK_FAILURE_RETURN(0);
     VELK_RETURN(shelf);
 }
@@ -294,7 +294,7 @@ void CRU_Obj::GetPositionInfo(CString& info)
     CIDB_Obj* const idb = manager != nullptr ? manager->GetIDB_Obj() : nullptr;
     if (!VELK_CHECK(idb != NULL))
         VELK_ERROR_RETURN();
-    const CabinetType cabinetType = idb->GetCurrentCabinetType(0);
+    const CabinetType cabinetType = idb->GetCurrentCabinetType(kMainCabinet);
     const bool newer = GetKolm_Family(cabinetType) == kfNewerSeries;
     const FuncId first = m_funcIdList[0];
 

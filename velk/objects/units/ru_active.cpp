@@ -28,7 +28,7 @@ CRU_ActiveObj::CRU_ActiveObj(const CString& typeText, int instance, FuncType fun
 
 void CRU_ActiveObj::NameRadioUnit(FuncType funcType, int instance)
 {
-    const CabinetType cabinetType = m_pApp->GetCabinetType(0, CString());
+    const CabinetType cabinetType = m_pApp->GetCabinetType(kMainCabinet, CString());
     if (IsIn(kRruCabinets, cabinetType) && instance < 3)
         m_displayName.Format("RRU %d", instance);
     else if (IsIn(kSharedSectorCabinets, cabinetType))
@@ -132,7 +132,7 @@ void CRU_ActiveObj::GetInventoryInfo(CString& info)
         VELK_ERROR_RETURN();
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN();
-    const CabinetType cabinetType = m_pApp->GetCabinetType(0, CString());
+    const CabinetType cabinetType = m_pApp->GetCabinetType(kMainCabinet, CString());
     const FuncId first = m_funcIdList[0];
     CString productNo, revision, serialNo, comment, type;
     m_pApp->GetHW_Info(first.funcType, first.instance, productNo, revision, serialNo, comment, type);

@@ -58,7 +58,7 @@ CTRU_Obj::CTRU_Obj(int index) : TOperTable("TRU", index, ftTRX, 2, votTRU)
 {
     VELK_TRACE_FUNCTION("CTRU_Obj::CTRU_Obj()");
     CIDB_Obj* const idb = Idb();
-    const CabinetType cabinetType = idb != nullptr ? idb->GetCurrentCabinetType(0) : ctNone;
+    const CabinetType cabinetType = idb != nullptr ? idb->GetCurrentCabinetType(kMainCabinet) : ctNone;
     const bool failed = velk::ErrorPending();
     // Made before the functions are added: a double TRU's labels carry the single name.
     AddSW_Labels(!failed && !IsIn(kCompactCabinets, cabinetType));
@@ -416,7 +416,7 @@ void CTRU_Obj::GetRX_TX_AntennaMappingInfo(CString& text)
     CIDB_Obj* const idb = Idb();
     if (!VELK_CHECK(idb != NULL) || !VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN();
-    const CabinetType cabinetType = m_pApp->GetCabinetType(0, CString());
+    const CabinetType cabinetType = m_pApp->GetCabinetType(kMainCabinet, CString());
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     const int radioConfigType = cabinetType == ctDoka ? idb->GetRadioConfigType() : 0;
@@ -632,7 +632,7 @@ void CTRU_Obj::GetInfo(CString& info)
     CConfigObj* const config = manager != nullptr ? manager->GetConfigObj() : nullptr;
     if (!VELK_CHECK(idb != NULL) || !VELK_CHECK(config != NULL))
         VELK_ERROR_RETURN();
-    const CabinetType cabinetType = idb->GetCurrentCabinetType(0);
+    const CabinetType cabinetType = idb->GetCurrentCabinetType(kMainCabinet);
     if (velk::ErrorPending())
         VELK_FAILURE_RETURN();
     bool note = false;
@@ -733,7 +733,7 @@ void CTRU_Obj::GetMacroInfo(CMapStringToString& info)
     CConfigObj* const config = manager != nullptr ? manager->GetConfigObj() : nullptr;
     if (!VELK_CHECK(idb != NULL) || !VELK_CHECK(config != NULL) || !VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN();
-    const CabinetType cabinetType = idb->GetCurrentCabinetType(0);
+    const CabinetType cabinetType = idb->GetCurrentCabinetType(kMainCabinet);
     if (velk::ErrorPending())
         VELK_FAILURE_RETURN();
     // The cabinets whose transceivers feed more than one TX way number them.

@@ -16,7 +16,7 @@ CabinetType CurrentCabinetType()
 {
     CObjectManager* const manager = CObjectManager::Get();
     CIDB_Obj* const idb = manager != nullptr ? manager->GetIDB_Obj() : nullptr;
-    return idb != nullptr ? idb->GetCurrentCabinetType(0) : ctUnknown;
+    return idb != nullptr ? idb->GetCurrentCabinetType(kMainCabinet) : ctUnknown;
 }
 
 } // namespace

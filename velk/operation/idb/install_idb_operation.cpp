@@ -78,7 +78,7 @@ CVelk_Obj* Terminal()
 
 bool FamilyOne(CIDB_Obj* idb)
 {
-    return GetKolm_Family(idb->GetCurrentCabinetType(0)) == kfNewerSeries;
+    return GetKolm_Family(idb->GetCurrentCabinetType(kMainCabinet)) == kfNewerSeries;
 }
 
 int Ask(const CString& text, UINT icon)

@@ -141,7 +141,8 @@ void COpenIDB_Operation::Operate(CBaseObject* object)
             name.Trim();
             if (name.IsEmpty())
                 name.Format("Kolm %s",
-                            g_cabinetTypeConvTableObj.ID_ToText2(idb->GetCurrentCabinetType(0)).GetString());
+                            g_cabinetTypeConvTableObj.ID_ToText2(idb->GetCurrentCabinetType(kMainCabinet))
+                                .GetString());
             frame->SetVelk_TitleText(name);
         }
         (void)facade::NoErrorPending();

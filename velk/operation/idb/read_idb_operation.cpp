@@ -46,8 +46,9 @@ CString CReadIDB_Operation::StationTitle(CIDB_Obj* idb)
     }
     name.Trim();
     if (name.IsEmpty())
-        name.Format("Kolm %s",
-                    g_cabinetTypeConvTableObj.ID_ToText2(idb->GetCurrentCabinetType(0)).GetString());
+        name.Format(
+            "Kolm %s",
+            g_cabinetTypeConvTableObj.ID_ToText2(idb->GetCurrentCabinetType(kMainCabinet)).GetString());
     return name;
 }
 

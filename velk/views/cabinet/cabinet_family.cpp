@@ -454,7 +454,7 @@ void CCabinetFamilyView::ReadLayoutFacts(CabinetType& cabinet0Type, int& cdu0Typ
     if (m_pObjectManager == nullptr)
         return;
     if (CIDB_Obj* idb = m_pObjectManager->GetIDB_Obj())
-        cabinet0Type = idb->GetCurrentCabinetType(0);
+        cabinet0Type = idb->GetCurrentCabinetType(kMainCabinet);
     if (CCDU_Obj* cdu = m_pObjectManager->GetCDU_Obj(0))
         cdu0Type = cdu->GetCDU_Type();
 }

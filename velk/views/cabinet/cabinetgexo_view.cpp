@@ -57,7 +57,7 @@ CCabinetGexo_View::~CCabinetGexo_View() = default;
 BOOL CCabinetGexo_View::OnInitDialog()
 {
     CIDB_Obj* idb = m_pObjectManager != nullptr ? m_pObjectManager->GetIDB_Obj() : nullptr;
-    m_outdoorEnclosure = idb != nullptr && idb->GetClimateSystem(0) == kOutdoorEnclosure;
+    m_outdoorEnclosure = idb != nullptr && idb->GetClimateSystem(kMainCabinet) == kOutdoorEnclosure;
     return CCabinetFamilyView::OnInitDialog();
 }
 

@@ -88,7 +88,7 @@ void CCabinetJoka_View::UpdateRU_Widgets()
         PlacePower(ftBFU, "BFU");
     }
     CApp* app = CObjectManager::GetApp();
-    if (app == nullptr || app->GetPowerSystem(0) != PowerSystemType(kShelfOnePowerSystem))
+    if (app == nullptr || app->GetPowerSystem(kMainCabinet) != PowerSystemType(kShelfOnePowerSystem))
     {
         // The units stay bound to their hidden buttons.
         if (velk::ui::CWnd* area = GetDlgItem(IDC_JOKA_SHELF_1_POWER))

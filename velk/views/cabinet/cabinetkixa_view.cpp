@@ -133,8 +133,9 @@ void CCabinetKixa_View::UpdateMainRU_Widgets()
                   btfLineFeeds);
             continue;
         }
-        const CString trx =
-            app != nullptr ? CConfigObj::GetTRX_Name(app->GetCabinetType(0, CString())) : CString();
+        const CString trx = app != nullptr
+                                ? CConfigObj::GetTRX_Name(app->GetCabinetType(kMainCabinet, CString()))
+                                : CString();
         CString caption;
         if (name.Find("RUS") < 0 && trx.Find("RUG") >= 0)
         {

@@ -51,7 +51,7 @@ BOOL CCabinetKoru_View::OnInitDialog()
     CApp* const app = CObjectManager::GetApp();
     if (app == nullptr || m_pObjectManager == nullptr)
         VELK_RETURN(TRUE);
-    m_minus48 = app->GetPowerSystem(0) == pstMinus48VDC_33;
+    m_minus48 = app->GetPowerSystem(kMainCabinet) == pstMinus48VDC_33;
     ShelfInfoArray records;
     app->GetKolm_ShelfInfo(records);
     for (INT_PTR i = 0; i < records.GetSize(); ++i)

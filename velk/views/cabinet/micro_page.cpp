@@ -26,7 +26,7 @@ void CCabinetMicroPage::ArrangeLayout()
         return;
     // The station's kind follows cabinet 0, whichever cabinet the page shows.
     CIDB_Obj* idb = m_pObjectManager != nullptr ? m_pObjectManager->GetIDB_Obj() : nullptr;
-    if (idb != nullptr && idb->GetCurrentCabinetType(0) == ctHodu)
+    if (idb != nullptr && idb->GetCurrentCabinetType(kMainCabinet) == ctHodu)
         Button(m_kind.control)->SetText("Kolm Hodu", btfLineFeeds);
 }
 

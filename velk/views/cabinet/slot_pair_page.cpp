@@ -138,7 +138,7 @@ bool CCabinetSlotPairPage::PlaceRadios()
             instance = reg->GetIndex();
         }
         else if (app != nullptr)
-            kind = CConfigObj::GetTRX_Name(app->GetCabinetType(0, CString()));
+            kind = CConfigObj::GetTRX_Name(app->GetCabinetType(kMainCabinet, CString()));
 
         if (group || name.Find("RRU") >= 0)
         {
