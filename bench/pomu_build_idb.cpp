@@ -233,8 +233,9 @@ struct ContentFixture
                     if (pomu::build_config_model(request, band, keep_t) != kPomuDone)
                         continue;
                     std::size_t units = 0;
-                    for (const pomu::HardwareRow& row : pomu::context().model.rows)
-                        units += row.row_id.empty() ? 0 : 1;
+                    for (int bank = 0; bank < pomu::kBanks; ++bank)
+                        for (const pomu::HardwareRow& row : pomu::context().model.Bank(bank))
+                            units += row.row_id.empty() ? 0 : 1;
                     if (units > most)
                     {
                         most = units;

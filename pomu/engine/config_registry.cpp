@@ -209,9 +209,9 @@ void set_allowed_cabinet(int mode, const char* name, const char* cabinet_name)
     // A cabinet name outside the table allows nothing.
     if (code < 0)
         return;
-    entry->allowed_cabinets[static_cast<std::size_t>(code)] = 1;
+    entry->allowed_cabinets[static_cast<std::size_t>(code)] = true;
     if (code == kKevoCode)
-        entry->allowed_cabinets[kKevo2Code] = 1;
+        entry->allowed_cabinets[kKevo2Code] = true;
 }
 
 void set_entry_numbers(const char* name, int min_fus, int min_cus, int min_dus)

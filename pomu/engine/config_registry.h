@@ -116,8 +116,8 @@ struct RegistryEntry
     int tma_flag = 0;
     int tma_kind = 0;
     int splitted_flag = 0;
-    std::array<int, kCabinetFlags> allowed_cabinets{};
-    std::string position_text; // the configuration's RX-way map
+    std::array<bool, kCabinetFlags> allowed_cabinets{}; // by cabinet type code
+    std::string position_text;                          // the configuration's RX-way map
     std::array<RBB_Id, 2> rbb{};
     int rbb_kind_bits = 0;
     std::string rbb_text;

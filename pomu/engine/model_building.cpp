@@ -26,12 +26,12 @@ BuildState& Build()
 bool Allows(const RegistryEntry& entry, int cabinet_type)
 {
     return cabinet_type >= 0 && cabinet_type < kCabinetFlags &&
-           entry.allowed_cabinets[static_cast<std::size_t>(cabinet_type)] != 0;
+           entry.allowed_cabinets[static_cast<std::size_t>(cabinet_type)];
 }
 
 bool AllowsNone(const RegistryEntry& entry)
 {
-    for (int flag : entry.allowed_cabinets)
+    for (bool flag : entry.allowed_cabinets)
         if (flag)
             return false;
     return true;

@@ -68,6 +68,16 @@ void DumpRecords(std::ostringstream& out, const HardwareRow& row)
             out << " value " << v.key << '=' << v.value;
 }
 
+void DumpRow(std::ostringstream& out, std::size_t i, const HardwareRow& r)
+{
+    out << "row " << i << ' ' << r.row_id << '|' << r.ru_name << '|' << r.instance << ' ' << r.assigned_level
+        << ' ' << r.row_code << ' ' << r.cabinet << ' ' << static_cast<int>(r.rack) << ' ' << r.shelf << ' '
+        << static_cast<int>(r.slot[0]) << ' ' << static_cast<int>(r.slot[1]) << ' ' << r.product_number << '|'
+        << r.band_code << ' ' << r.band_flag << ' ' << r.multi_mark << ' ' << r.linked_instance;
+    DumpRecords(out, r);
+    out << '\n';
+}
+
 } // namespace
 
 // The station model and the basic-configuration and climate data, after the registry.
@@ -82,18 +92,17 @@ void dump_model(std::ostringstream& out)
     const UnitRecordSelection& s = m.selection;
     out << " selection " << (s.list_row != nullptr) << (s.list8_row != nullptr) << (s.way_row != nullptr)
         << (s.current_way_row != nullptr) << ' ' << s.current_way << ' ' << s.new_way << '\n';
-    for (std::size_t i = 0; i < m.rows.size(); ++i)
+    // Each row by its place in the four banks; a row not made yet is empty, as those skipped here.
+    for (int bank = 0; bank < kBanks; ++bank)
     {
-        const HardwareRow& r = m.rows[i];
-        if (!r.IsAdded() && r.row_id.empty())
-            continue;
-        out << "row " << i << ' ' << r.row_id << '|' << r.ru_name << '|' << r.instance << ' '
-            << r.assigned_level << ' ' << r.row_code << ' ' << r.cabinet << ' ' << static_cast<int>(r.rack)
-            << ' ' << r.shelf << ' ' << static_cast<int>(r.slot[0]) << ' ' << static_cast<int>(r.slot[1])
-            << ' ' << r.product_number << '|' << r.band_code << ' ' << r.band_flag << ' ' << r.multi_mark
-            << ' ' << r.linked_instance;
-        DumpRecords(out, r);
-        out << '\n';
+        std::size_t i = static_cast<std::size_t>(bank * kBankRows);
+        for (const HardwareRow& r : m.Bank(bank))
+        {
+            const std::size_t at = i++;
+            if (!r.IsAdded() && r.row_id.empty())
+                continue;
+            DumpRow(out, at, r);
+        }
     }
     for (const InstanceEntry& e : m.instances)
         out << "instance " << e.unit << ' ' << e.number << ' ' << e.kind << ' ' << e.row->row_id << '\n';

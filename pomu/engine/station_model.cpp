@@ -103,16 +103,21 @@ HardwareRow* FreeRowOf(const char* unit, int bank, int cabinet, int check, const
 {
     if (bank < 0 || bank >= kBanks)
         return nullptr;
-    HardwareBank rows = Model().Bank(bank);
-    // Past the added rows there are only empty ones, which no unit name but the empty one matches.
-    const int last = *Safe(unit) ? Model().added[static_cast<std::size_t>(bank)] : kBankRows;
-    for (int i = 0; i < last; ++i)
+    HardwareBank& rows = Model().Bank(bank);
+    auto fits = [&](const HardwareRow& row)
     {
-        HardwareRow& row = rows[static_cast<std::size_t>(i)];
-        if (row.ru_name == Safe(unit) && row.assigned_level == 0 && CabinetFits(row, cabinet, check) &&
-            (!instance || row.instance == *instance))
-            return &row;
-    }
+        return row.ru_name == Safe(unit) && row.assigned_level == 0 && CabinetFits(row, cabinet, check) &&
+               (!instance || row.instance == *instance);
+    };
+    // Past the added rows there are only empty ones, which no unit name but the empty one matches.
+    const std::size_t last =
+        *Safe(unit) ? static_cast<std::size_t>(Model().added[static_cast<std::size_t>(bank)]) : rows.Made();
+    for (std::size_t i = 0; i < last; ++i)
+        if (fits(rows[i]))
+            return &rows[i];
+    // Past the rows made, every row is empty: the first of them is the one an empty name finds.
+    if (!*Safe(unit) && rows.Made() < static_cast<std::size_t>(kBankRows) && fits(HardwareRow{}))
+        return &rows[rows.Made()];
     return nullptr;
 }
 
@@ -400,7 +405,7 @@ void reset_model()
     StationModel& model = Model();
     for (int bank = 0; bank < kBanks; ++bank)
     {
-        HardwareBank rows = model.Bank(bank);
+        HardwareBank& rows = model.Bank(bank);
         for (int i = 0; i < model.added[static_cast<std::size_t>(bank)]; ++i)
             rows[static_cast<std::size_t>(i)] = HardwareRow{};
     }
@@ -658,7 +663,7 @@ HardwareRow* find_row_by_name(const char* unit, int instance)
     StationModel& model = Model();
     for (int bank = 0; bank < kBanks; ++bank)
     {
-        HardwareBank rows = model.Bank(bank);
+        HardwareBank& rows = model.Bank(bank);
         for (int i = 0; i < model.added[static_cast<std::size_t>(bank)]; ++i)
         {
             HardwareRow& row = rows[static_cast<std::size_t>(i)];

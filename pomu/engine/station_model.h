@@ -9,8 +9,8 @@
 #include "pomu/engine/unit_records.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -79,14 +79,71 @@ struct InstanceMap
     const int* array = nullptr;
 };
 
-// One bank of hardware rows; the four banks lie one after the other in the model's rows.
-using HardwareBank = std::span<HardwareRow, kBankRows>;
+// One bank of kBankRows hardware rows, made as they are first reached, a block of rows at a time:
+// a build holds the memory of the rows it reaches, not that of all four banks. A row not made yet is
+// an empty row (HardwareRow{}), as a made row is until it is written. Rows never move.
+class HardwareBank
+{
+public:
+    static constexpr std::size_t kBlockRows = 64;
+
+    // The row at `index` (below kBankRows), made with those before it when not made yet.
+    HardwareRow& operator[](std::size_t index)
+    {
+        while (index >= made_)
+        {
+            blocks_.push_back(std::make_unique<HardwareRow[]>(kBlockRows));
+            made_ += kBlockRows;
+        }
+        return blocks_[index / kBlockRows][index % kBlockRows];
+    }
+    // The rows made so far; every row from there on is empty.
+    std::size_t Made() const { return made_; }
+
+    // The rows made so far, in order.
+    template <typename Row> class Iterator
+    {
+    public:
+        using value_type = HardwareRow;
+        using difference_type = std::ptrdiff_t;
+        Iterator() = default;
+        Iterator(const HardwareBank* bank, std::size_t index) : bank_(bank), index_(index) {}
+        Row& operator*() const { return bank_->blocks_[index_ / kBlockRows][index_ % kBlockRows]; }
+        Row* operator->() const { return &**this; }
+        Iterator& operator++()
+        {
+            ++index_;
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++index_;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return index_ == other.index_; }
+
+    private:
+        const HardwareBank* bank_ = nullptr;
+        std::size_t index_ = 0;
+    };
+    Iterator<HardwareRow> begin() { return {this, 0}; }
+    Iterator<HardwareRow> end() { return {this, made_}; }
+    Iterator<const HardwareRow> begin() const { return {this, 0}; }
+    Iterator<const HardwareRow> end() const { return {this, made_}; }
+
+private:
+    std::vector<std::unique_ptr<HardwareRow[]>> blocks_;
+    std::size_t made_ = 0;
+};
+static_assert(kBankRows % HardwareBank::kBlockRows == 0);
+
 // The RU instances of a build in the order they were added.
 using InstanceTable = std::vector<InstanceEntry>;
 
 struct StationModel
 {
-    std::vector<HardwareRow> rows = std::vector<HardwareRow>(kBanks * kBankRows);
+    std::array<HardwareBank, kBanks> banks;
     // Claimed rows by bank and row-id number, so that a row id finds its row at once.
     std::vector<HardwareRow*> by_id = std::vector<HardwareRow*>(kBanks * (kBankRows + 1), nullptr);
     std::array<int, kBanks> row_counters{1, 1, 1, 1};
@@ -107,10 +164,8 @@ struct StationModel
 
     UnitRecordSelection selection;
 
-    HardwareBank Bank(int bank)
-    {
-        return HardwareBank(&rows[static_cast<std::size_t>(bank) * kBankRows], kBankRows);
-    }
+    HardwareBank& Bank(int bank) { return banks[static_cast<std::size_t>(bank)]; }
+    const HardwareBank& Bank(int bank) const { return banks[static_cast<std::size_t>(bank)]; }
 };
 
 // Before every build: every row cleared with its records, the counters at 1, the revision letter

@@ -594,11 +594,10 @@ const WayPortTable* way_ports_of(const char* row_id)
         else
             cabinet_name = CabinetTypeName(unit_row->cabinet);
         int lowest = -1;
-        const HardwareRow* bank = context().model.rows.data() + (bank_mode == 1 ? 1 : 2) * kBankRows;
-        for (int r = 0; r < kBankRows; ++r)
-            if (bank[r].IsAdded() && bank[r].ru_name == unit_row->ru_name &&
-                bank[r].cabinet == cabinet_number && (lowest == -1 || bank[r].instance < lowest))
-                lowest = bank[r].instance;
+        for (const HardwareRow& other : context().model.Bank(bank_mode == 1 ? 1 : 2))
+            if (other.IsAdded() && other.ru_name == unit_row->ru_name && other.cabinet == cabinet_number &&
+                (lowest == -1 || other.instance < lowest))
+                lowest = other.instance;
         const std::string instance_text = std::to_string(lowest == -1 ? 1000 : unit_row->instance - lowest);
 
         const DependencyWay* way = nullptr;

@@ -10,6 +10,7 @@
 #include "pomu/data/basic_config_lists.h"
 #include "pomu/data/config_content.h"
 #include "pomu/engine/pomu_context.h"
+#include "pomu/engine/station_model.h"
 #include "pomu/pomu.h"
 #include "test_support/golden.h"
 
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -30,6 +32,16 @@ namespace pomu_test
 {
 
 using velk_test::ReadGolden;
+
+// The rows of the model's four banks made so far, bank after bank; every other row is empty.
+inline std::vector<std::reference_wrapper<const pomu::HardwareRow>> ModelRows()
+{
+    std::vector<std::reference_wrapper<const pomu::HardwareRow>> rows;
+    for (int bank = 0; bank < pomu::kBanks; ++bank)
+        for (const pomu::HardwareRow& row : pomu::context().model.Bank(bank))
+            rows.push_back(row);
+    return rows;
+}
 
 inline std::string ReadFile(const std::filesystem::path& path)
 {

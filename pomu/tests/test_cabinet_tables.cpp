@@ -38,7 +38,7 @@ int RunWithCabinets(int table, int cabinets)
     set_cabinet_count(cabinets);
     run_cabinet_table(table);
     int rows = 0;
-    for (const HardwareRow& row : context().model.rows)
+    for (const HardwareRow& row : ModelRows())
         rows += row.IsAdded() ? 1 : 0;
     return rows;
 }
@@ -198,7 +198,7 @@ TEST_F(CabinetTables, SplittersAndUnplacedCablesWhateverTheCount)
 {
     RunWithCabinets(cabinet_table_id("Doka"), 0);
     int splitters = 0;
-    for (const HardwareRow& row : context().model.rows)
+    for (const HardwareRow& row : ModelRows())
         splitters += row.ru_name == "SPLITTER" ? 1 : 0;
     EXPECT_EQ(splitters, 6);
 

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -51,7 +52,9 @@ TEST_F(CommonKinds, TwoThousandRowsByBankWhateverTheCabinetCount)
         // The one row of kind 4 lands in the cable bank.
         const HardwareRow* alna_d = find_row_by_name("ALNA_D", 0);
         ASSERT_NE(alna_d, nullptr);
-        EXPECT_GE(alna_d, &context().model.Bank(kBankCable)[0]);
+        const HardwareBank& cables = context().model.Bank(kBankCable);
+        EXPECT_TRUE(std::any_of(cables.begin(), cables.end(),
+                                [&](const HardwareRow& row) { return &row == alna_d; }));
     }
     EXPECT_GOLDEN(Log(), "init.err"); // no warning, no error
 }

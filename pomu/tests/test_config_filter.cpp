@@ -287,7 +287,7 @@ TEST_F(ConfigFilters, TheSeparateFilterNarrowsItsCandidates)
     for (auto& list : context().registry)
         for (RegistryEntry& entry : list)
             if (entry.code == code)
-                entry.allowed_cabinets[1] = entry.allowed_cabinets[9] = 1;
+                entry.allowed_cabinets[1] = entry.allowed_cabinets[9] = true;
     ResetFilter();
     EXPECT_EQ(pomu_filter_config_params_separate(1, &filter_, 0, 0), 2);
     Cabinet(0, 9, -1, -1);
@@ -561,7 +561,7 @@ TEST_F(RadioFilters, FlagListsAreAscendingWithoutRepetitions)
     for (auto& list : context().registry)
         for (RegistryEntry& entry : list)
             if (entry.code == code || entry.code == 1)
-                entry.allowed_cabinets[9] = 1;
+                entry.allowed_cabinets[9] = true;
     for (int mode : {0, 1, 2})
         for (int wanted : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 16, 17, 18})
             for (int index : {0, 1, 2})

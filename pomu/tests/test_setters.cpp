@@ -56,10 +56,10 @@ TEST_F(Setters, AllowedCabinets)
     set_allowed_cabinet(1, "MG8d_2.1/1", "xxxx"); // found like any name of the table: code 8
     set_allowed_cabinet(1, "MG8d_2.1/1", "Nowhere");
     set_allowed_cabinet(0, "DC39_To_72V/4", "Doka");
-    std::array<int, kCabinetFlags> expected{};
-    expected[49] = expected[53] = expected[20] = expected[26] = expected[8] = 1;
+    std::array<bool, kCabinetFlags> expected{};
+    expected[49] = expected[53] = expected[20] = expected[26] = expected[8] = true;
     EXPECT_EQ(Entry(21, "MG8d_2.1/1").allowed_cabinets, expected);
-    EXPECT_EQ(Entry(5, "DC39_To_72V/4").allowed_cabinets[35], 1);
+    EXPECT_TRUE(Entry(5, "DC39_To_72V/4").allowed_cabinets[35]);
 }
 
 TEST_F(Setters, NumbersFlagsAndTma)

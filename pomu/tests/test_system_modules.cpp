@@ -198,7 +198,7 @@ protected:
         extra_ = []
         {
             callback_rows_.clear();
-            for (const HardwareRow& row : context().model.rows)
+            for (const HardwareRow& row : ModelRows())
                 if (!row.row_id.empty())
                     callback_rows_.insert(&row);
         };
@@ -222,7 +222,7 @@ protected:
     ModuleRows(const std::vector<std::string>& order)
     {
         std::vector<const HardwareRow*> rows;
-        for (const HardwareRow& row : context().model.rows)
+        for (const HardwareRow& row : ModelRows())
             if (!row.row_id.empty() && !callback_rows_.count(&row))
                 rows.push_back(&row);
         std::sort(rows.begin(), rows.end(),
@@ -372,7 +372,7 @@ TEST_P(SystemModule, BuildsItsRowOfTheTable)
               std::string(system.line).find("profile") != std::string::npos ? 200u : 0u);
     // The two tower-mounted amplifier kinds that no builder adds keep their rows free.
     int free_rows = 0;
-    for (const HardwareRow& row : context().model.rows)
+    for (const HardwareRow& row : ModelRows())
         if (row.ru_name == "ALNA_C" || row.ru_name == "ALNA_D")
             free_rows += row.assigned_level == 0 ? 1 : 0;
     EXPECT_EQ(free_rows, 48);

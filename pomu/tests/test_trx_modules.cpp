@@ -122,7 +122,7 @@ std::vector<std::string> Ways(const HardwareRow& row)
 std::vector<std::string> Units()
 {
     std::vector<std::string> out;
-    for (const HardwareRow& row : context().model.rows)
+    for (const HardwareRow& row : ModelRows())
         if (!row.row_id.empty() && kRuBanks.count(row.ru_name))
             out.push_back(row.ru_name + " " + std::to_string(row.instance) + " " + row.row_id[0]);
     std::sort(out.begin(), out.end());

@@ -83,7 +83,7 @@ struct Instance
 inline std::vector<Instance> Instances(bool trus = false)
 {
     std::vector<Instance> found;
-    for (const pomu::HardwareRow& row : pomu::context().model.rows)
+    for (const pomu::HardwareRow& row : pomu_test::ModelRows())
         if (!row.row_id.empty())
             found.push_back({trus && row.ru_name == "TRX" ? "TRU" : row.ru_name, &row});
     return found;
