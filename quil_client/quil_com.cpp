@@ -155,10 +155,11 @@ void CQuil_ReplyText::Append(const CString& text)
 int CQuil_ReplyText::AppendLine(const char* data, int length)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    std::string& text = m_text.str();
     if (length > 0)
-        m_text.Append(data, length);
-    m_text.Append("\r\n", 2);
-    return m_text.GetLength();
+        text.append(data, static_cast<std::size_t>(length));
+    text.append("\r\n", 2);
+    return static_cast<int>(text.size());
 }
 
 void CQuil_ReplyText::Empty()

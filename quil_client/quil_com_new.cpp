@@ -89,6 +89,18 @@ void Progress(BYTE percent)
     }
 }
 
+// One line of a log appended, with its CR LF. The progress is reported when the line takes the log to
+// another percentage of the size, and for the log's first line: a log of thousands of lines moves
+// its progress a hundred times, not once a line. The size is a constant, so that no line divides.
+template <int Size> void AppendLogLine(const char* text, int length)
+{
+    const int after = CQuil_Com::m_logText.AppendLine(text, length);
+    const int before = after - std::max(0, length) - 2;
+    const BYTE percent = Percent(after, Size);
+    if (before == 0 || percent != Percent(before, Size))
+        Progress(percent);
+}
+
 // A decimal as atoi reads it: leading white space, a sign, digits; 0 when there is no number. A
 // number too large for an int stops at its limit.
 int Decimal(const CString& text)
@@ -201,7 +213,33 @@ void CQuil_ComNew::HandleUdataMessage(unsigned short length, const CString& rece
     // A line that follows the one held for an unawaited command shows that it was that command's.
     if (!Begins(line, "M:"))
         DropHeldAnswer();
-    if (AnswersADisable(line) && TakeUnawaitedAnswer(length, received))
+    // A log comes in thousands of lines, and no head tested below begins as a log line does: its
+    // lines are told first.
+    if (Begins(line, "L:"))
+    {
+        if (Begins(line, "L:F:"))
+        {
+            AppendLogLine<kFileLogSize>(line.GetString() + 4, Remaining(L, 6));
+        }
+        else if (m_pendingRequest == prSfp)
+        {
+            CString copy = line;
+            copy.Replace("L:", "");
+            if (!copy.IsEmpty())
+                m_sfpText += copy;
+            Progress(Percent(m_sfpText.GetLength(), kSfpSize));
+        }
+        else if (m_pendingRequest != prLogFreeze && m_pendingRequest != prLogResume)
+        {
+            // The text without the line ends it came with.
+            const char* text = line.GetString();
+            int end = L;
+            while (end > 2 && (text[end - 1] == '\r' || text[end - 1] == '\n'))
+                --end;
+            AppendLogLine<kPlainLogSize>(text + 2, end - 2);
+        }
+    }
+    else if (AnswersADisable(line) && TakeUnawaitedAnswer(length, received))
     {
         // The server answers in order: this is the answer of a disable sent before the request
         // that waits now, and ends nothing.
@@ -241,32 +279,6 @@ void CQuil_ComNew::HandleUdataMessage(unsigned short length, const CString& rece
     else if (Begins(line, kDirectory))
     {
         m_monitorList.Set(line.Mid(11, Remaining(L, 11)));
-    }
-    else if (Begins(line, "L:F:"))
-    {
-        const int length = m_logText.AppendLine(line.GetString() + 4, Remaining(L, 6));
-        Progress(Percent(length, kFileLogSize));
-    }
-    else if (Begins(line, "L:"))
-    {
-        if (m_pendingRequest == prSfp)
-        {
-            CString copy = line;
-            copy.Replace("L:", "");
-            if (!copy.IsEmpty())
-                m_sfpText += copy;
-            Progress(Percent(m_sfpText.GetLength(), kSfpSize));
-        }
-        else if (m_pendingRequest != prLogFreeze && m_pendingRequest != prLogResume)
-        {
-            // The text without the line ends it came with.
-            const char* text = line.GetString();
-            int end = L;
-            while (end > 2 && (text[end - 1] == '\r' || text[end - 1] == '\n'))
-                --end;
-            const int length = m_logText.AppendLine(text + 2, end - 2);
-            Progress(Percent(length, kPlainLogSize));
-        }
     }
     else if (Begins(line, "K:"))
     {

@@ -131,10 +131,14 @@ bool DBH_FileField(FilehObj* file, BYTE* base, const BYTE* end, const DBH_FieldR
     return true;
 }
 
-bool DBH_FileRows(FilehObj* file, const DBH_RowBytes& bytes, const DBH_FieldRow* rows, std::size_t n,
-                  int mode, OMS_kolm_struct_rev_type structRev)
+namespace
 {
-    VELK_TRACE_FUNCTION("DBH_FileRows()");
+
+// The rows filed under the frame of DBH_FileRows, which stands for each entry of a repetition too: a
+// record of many entries opens one frame, not one for each.
+bool FileRows(FilehObj* file, const DBH_RowBytes& bytes, const DBH_FieldRow* rows, std::size_t n, int mode,
+              OMS_kolm_struct_rev_type structRev)
+{
     BYTE* const base = bytes.base;
     const BYTE* const end = bytes.end;
     auto reach = [&bytes](const BYTE* fieldEnd)
@@ -151,7 +155,7 @@ bool DBH_FileRows(FilehObj* file, const DBH_RowBytes& bytes, const DBH_FieldRow*
         {
             if (mode == DBH_WRITE_MODE &&
                 (!FileWriteSeparatorLine(file) || !WriteComment(file, row.label) || VELK_FAILED()))
-                DBH_FAILURE_RETURN(false);
+                return false;
             continue;
         }
         DWORD count = row.max;
@@ -161,20 +165,20 @@ bool DBH_FileRows(FilehObj* file, const DBH_RowBytes& bytes, const DBH_FieldRow*
         {
             const DBH_FieldRow countRow = DBH_Value(row.offset, row.width, row.label);
             if (!DBH_FileField(file, base, end, countRow, mode) || VELK_FAILED())
-                DBH_FAILURE_RETURN(false);
+                return false;
             reach(base + row.offset + row.width);
             count = dbh_core::BytesToDWORD(base + row.offset, row.width);
             if (count > row.max)
             {
                 DBH_ReportCount(file, mode, row.readError, row.writeCheck);
-                DBH_FAILURE_RETURN(false);
+                return false;
             }
             entriesEnd = bytes.listEnd;
         }
         else if (row.op != DBH_FieldOp::Repeat)
         {
             if (!DBH_FileField(file, base, end, row, mode) || VELK_FAILED())
-                DBH_FAILURE_RETURN(false);
+                return false;
             reach(base + row.offset + row.width);
             continue;
         }
@@ -182,15 +186,26 @@ bool DBH_FileRows(FilehObj* file, const DBH_RowBytes& bytes, const DBH_FieldRow*
         if (!HasRoom(base, row.first, entriesEnd, count * row.entrySize))
         {
             DBH_ReportNoRoom(file, mode);
-            DBH_FAILURE_RETURN(false);
+            return false;
         }
         for (DWORD i = 0; i < count; ++i)
         {
             const DBH_RowBytes entry{base + row.first + i * row.entrySize, end, bytes.listEnd, bytes.reached};
-            if (!DBH_FileRows(file, entry, row.entry, row.entryRows, mode, structRev) || VELK_FAILED())
-                DBH_FAILURE_RETURN(false);
+            if (!FileRows(file, entry, row.entry, row.entryRows, mode, structRev) || VELK_FAILED())
+                return false;
         }
     }
+    return true;
+}
+
+} // namespace
+
+bool DBH_FileRows(FilehObj* file, const DBH_RowBytes& bytes, const DBH_FieldRow* rows, std::size_t n,
+                  int mode, OMS_kolm_struct_rev_type structRev)
+{
+    VELK_TRACE_FUNCTION("DBH_FileRows()");
+    if (!FileRows(file, bytes, rows, n, mode, structRev) || VELK_FAILED())
+        DBH_FAILURE_RETURN(false);
     VELK_RETURN(true);
 }
 

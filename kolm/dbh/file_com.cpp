@@ -94,22 +94,30 @@ bool FileElementStart(FilehObj* file, BYTE* elementId, BYTE* elementLength, cons
     VELK_RETURN(true);
 }
 
-bool FileVerifyElementLength(FilehObj* file, const BYTE* nextFreePos, BYTE* elementLength, int mode)
+namespace
+{
+
+bool WrongElementLength(FilehObj* file, long len, long calc_len)
 {
     VELK_TRACE_FUNCTION("FileVerifyElementLength()");
+    char text[64];
+    snprintf(text, sizeof text, "len=%3ld calc_len=%3ld", len, calc_len);
+    VELK_TRACE_MSG(text);
+    DBH_FILE_ERROR(file, "Wrong Element length");
+    DBH_FAILURE_RETURN(false);
+}
+
+} // namespace
+
+// Runs for every element of a file: a length that agrees opens no trace frame (the element's frame
+// records the call); one that does not is reported under a frame of its own.
+bool FileVerifyElementLength(FilehObj* file, const BYTE* nextFreePos, BYTE* elementLength, int mode)
+{
     if (mode != DBH_READ_MODE)
-        VELK_RETURN(true);
+        return true;
     const long len = static_cast<long>(dbh_core::BytesToDWORD(elementLength, 2));
     const long calc_len = static_cast<long>(nextFreePos - elementLength) - 2;
-    if (len != calc_len)
-    {
-        char text[64];
-        snprintf(text, sizeof text, "len=%3ld calc_len=%3ld", len, calc_len);
-        VELK_TRACE_MSG(text);
-        DBH_FILE_ERROR(file, "Wrong Element length");
-        DBH_FAILURE_RETURN(false);
-    }
-    VELK_RETURN(true);
+    return len == calc_len || WrongElementLength(file, len, calc_len);
 }
 
 bool FileVerifyBodyLength(FilehObj* file, const BYTE* nextFreePos, BYTE* bodyLength,

@@ -439,21 +439,28 @@ TEST_F(NewDialectTest, CompressedSegmentsInflateWhenTheirLastPieceCame)
     EXPECT_EQ(g_progress.size(), 3u);
 }
 
-TEST_F(NewDialectTest, ProgressStopsAtAHundred)
+// A log line reports its progress when it takes the log to another percentage, and as the log's first
+// line; a log longer than its size stays at 100, not at what a byte would wrap to.
+TEST_F(NewDialectTest, LogProgressMovesByThePercentageAndStopsAtAHundred)
 {
     CQuil_Com::m_progressFunction = HearProgress;
+    constexpr int kNone = -1;
     struct Row
     {
         int pending;
         const char* line;
-        int before; // characters of log already collected
-        int percent;
+        int before;  // characters of log already collected
+        int percent; // the one report, or kNone
     };
     const Row rows[] = {
         {2, "L:x\r\n", 0, 0},
-        {2, "L:x\r\n", 524288, 50},
-        {2, "L:x\r\n", 3 * 1048576, 100},
-        {2, "L:F:x\r\n", 3 * 262144, 100},
+        {2, "L:x\r\n", 524287, 50},
+        {2, "L:x\r\n", 524288, kNone},
+        {2, "L:x\r\n", 1048575, 100},
+        // 255 % before the line, 256 % after it: a byte would have wrapped to 0.
+        {2, "L:x\r\n", 2684354, kNone},
+        {2, "L:F:x\r\n", 262143, 100},
+        {2, "L:F:x\r\n", 3 * 262144, kNone},
         {11, "K:0000x", 2 * 786432, 100},
         {32, "L:x\r\n", 0, 0},
     };
@@ -463,6 +470,11 @@ TEST_F(NewDialectTest, ProgressStopsAtAHundred)
         CQuil_Com::m_logText.Set(CString(std::string(static_cast<std::size_t>(row.before), 'a')));
         CQuil_ComNew::m_sfpText = std::string(static_cast<std::size_t>(row.before), 'a');
         Feed(row.pending, row.line);
+        if (row.percent == kNone)
+        {
+            EXPECT_TRUE(g_progress.empty()) << row.line << " after " << row.before;
+            continue;
+        }
         ASSERT_EQ(g_progress.size(), 1u) << row.line;
         EXPECT_EQ(g_progress[0], row.percent) << row.line << " after " << row.before;
     }

@@ -502,7 +502,8 @@ TEST_F(NewDialectStationTest, ARefusedCompressedReadIsReadPlain)
     CString log;
     EXPECT_EQ(g_Quil_Client.ReadKolm_Log(ftTRX, 1, log, HearProgress, latDetailed, false), srCancel);
     EXPECT_EQ(log, "d1\r\nd2\r\n");
-    EXPECT_EQ(g_progress.size(), 4u);
+    // The second line leaves the log at the same percentage: no report.
+    EXPECT_EQ(g_progress.size(), 3u);
 }
 
 TEST_F(NewDialectStationTest, TheRadioUnitsLogIsFrozenAroundTheRead)
