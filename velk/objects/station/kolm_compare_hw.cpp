@@ -28,8 +28,7 @@ ServiceResult CKolm_Obj::CompareHW_AndIDB(int allRadiosExpected, CString& text, 
     DetectedList detected;
     CArray<RUS_HW_Info, const RUS_HW_Info&> rusHw;
     AlarmPortConfiguration alarmCaps;
-    FrequencyRead frequencies;
-    const ServiceResult read = GetDetectedRU_Info(detected, rusHw, alarmCaps, &frequencies);
+    const ServiceResult read = GetDetectedRU_Info(detected, rusHw, alarmCaps);
     // A pending error of the read must not pass for an agreeing station: 12, the error kept.
     if (!facade::NoErrorPending())
     {
@@ -65,8 +64,7 @@ ServiceResult CKolm_Obj::CompareHW_AndIDB(int allRadiosExpected, CString& text, 
     ServiceResult result = srOK;
     if (GetKolm_Family(idbCab) == kfNewerSeries ||
         (GetKolm_Family(detCab) == kfNewerSeries && radioKind != 0))
-        result =
-            CompareMevu(allRadiosExpected, text, info, detected, rusHw, idbUnits, alarmCaps, frequencies);
+        result = CompareMevu(allRadiosExpected, text, info, detected, rusHw, idbUnits, alarmCaps);
     else
         result = CompareMabe(allRadiosExpected, text, info, detected, idbUnits, alarmCaps);
     // The series free the detected units; a series that stopped early may have left some.

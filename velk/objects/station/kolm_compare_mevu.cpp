@@ -257,8 +257,7 @@ void CKolm_Obj::ConvertIDBRUsToCheckIdbType(const IdbUnitList& idbUnits, int rad
 
 void CKolm_Obj::ConvertDetectedRUsToCheckIdbType(const DetectedList& detected, CabinetType detCab,
                                                  int radioKind, CheckIdbRuMap& map,
-                                                 const AlarmPortConfiguration& alarmCaps,
-                                                 const FrequencyRead& frequencyRead)
+                                                 const AlarmPortConfiguration& alarmCaps)
 {
     VELK_TRACE_FUNCTION("CKolm_Obj::ConvertDetectedRUsToCheckIdbType()");
     if (!VELK_CHECK(m_pApp != NULL && m_pObjectManager != NULL))
@@ -269,12 +268,13 @@ void CKolm_Obj::ConvertDetectedRUsToCheckIdbType(const DetectedList& detected, C
     const bool tmaGate = radioKind != 1 || GetKolm_Capabilities(kcTMA_CM_Units) != 0;
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
-    // The frequencies the detected-hardware read got: the station is not asked for them again.
-    const FrequencyList& frequencies = frequencyRead.list;
+    FrequencyList frequencies;
     bool ok = false;
     if (bands)
     {
-        const ServiceResult read = frequencyRead.result;
+        const ServiceResult read = GetFrequencies(frequencies);
+        if (!facade::NoErrorPending())
+            VELK_FAILURE_RETURN();
         ok = read == srOK;
         CString line;
         if (ok && frequencies.GetSize() == 0)
@@ -486,8 +486,8 @@ void CKolm_Obj::CompareMevuCabinets(const DetectedList& detected, const IdbUnitL
     VELK_RETURN();
 }
 
-void CKolm_Obj::CompareMevuRadio(CheckIdbRuMap& map, int radioKind, int allRadiosExpected, CString& text,
-                                 CString& info, CString& notes)
+void CKolm_Obj::CompareMevuRadio(CheckIdbRuMap& map, int allRadiosExpected, CString& text, CString& info,
+                                 CString& notes)
 {
     VELK_TRACE_FUNCTION("CKolm_Obj::CompareMevuRadio()");
     // The walk's marker: before the first instance, a group matched so far, a group pending on one
@@ -710,8 +710,16 @@ void CKolm_Obj::CompareMevuRadio(CheckIdbRuMap& map, int radioKind, int allRadio
     else if (found != 0 && Contains(hwKey, "VAV") && marker == Marker::same)
         info += "OK          *  " + hwKey + kLineEnd;
     DeleteCategory(map, "RADIO");
-    // The note by the hardware the comparison read: the station is not asked for it again.
-    if (radioKind == 2 || radioKind == 3)
+    // A second read only for the note; its failure drops the note.
+    DetectedList again;
+    CArray<RUS_HW_Info, const RUS_HW_Info&> rusHw;
+    AlarmPortConfiguration ports;
+    const ServiceResult read = GetDetectedRU_Info(again, rusHw, ports);
+    const int kind = GetDetectedRadioUnitType(again);
+    DeleteDetectedRUs(again);
+    if (!facade::NoErrorPending())
+        VELK_FAILURE_RETURN();
+    if (read == srOK && (kind == 2 || kind == 3))
         notes +=
             "Note: Only radio units connected to CPRI ports that are configured in the IDB in Kolm can be "
             "detected.\r\n\r\n";
@@ -851,8 +859,7 @@ void CKolm_Obj::CompareMevuAlarms(CheckIdbRuMap& map, CabinetType idbCab, AlarmP
 ServiceResult CKolm_Obj::CompareMevu(int allRadiosExpected, CString& text, CString& info,
                                      DetectedList& detected,
                                      const CArray<RUS_HW_Info, const RUS_HW_Info&>& rusHw,
-                                     IdbUnitList& idbUnits, const AlarmPortConfiguration& alarmCaps,
-                                     const FrequencyRead& frequencies)
+                                     IdbUnitList& idbUnits, const AlarmPortConfiguration& alarmCaps)
 {
     VELK_TRACE_FUNCTION("CKolm_Obj::CompareMevu()");
     if (!VELK_CHECK(m_pApp != NULL && m_pObjectManager != NULL))
@@ -873,14 +880,14 @@ ServiceResult CKolm_Obj::CompareMevu(int allRadiosExpected, CString& text, CStri
     m_pObjectManager->GetRU_Objs(ftALNA_A, idbUnits, 0);
     m_pObjectManager->GetRU_Objs(ftALNA_B, idbUnits, 0);
     ConvertIDBRUsToCheckIdbType(idbUnits, radioKind, map);
-    ConvertDetectedRUsToCheckIdbType(detected, detCab, radioKind, map, alarmCaps, frequencies);
+    ConvertDetectedRUsToCheckIdbType(detected, detCab, radioKind, map, alarmCaps);
     AlarmPortConfiguration cfg;
     (void)m_pApp->GetAlarmPortConfiguration(cfg);
     ConvertAlarmsToCheckIDBType(alarmCaps, map);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srIncompatible);
     CompareMevuCabinets(detected, idbUnits, text, info);
-    CompareMevuRadio(map, radioKind, allRadiosExpected, text, info, notes);
+    CompareMevuRadio(map, allRadiosExpected, text, info, notes);
     CompareMevuTMA(map, text, info, notes);
     CompareMevuSCU(map, idbCab, detCab, text, info);
     CompareMevuRUsByCount(map, text, info);

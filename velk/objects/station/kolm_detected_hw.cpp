@@ -123,7 +123,7 @@ ServiceResult CKolm_Obj::GetUCHC_SwitchInformation(
 
 ServiceResult CKolm_Obj::GetDetectedRU_Info(CArray<DetectedRU_Info*>& list,
                                             CArray<RUS_HW_Info, const RUS_HW_Info&>& rusHardware,
-                                            AlarmPortConfiguration& alarmPorts, FrequencyRead* frequencyRead)
+                                            AlarmPortConfiguration& alarmPorts)
 {
     VELK_TRACE_FUNCTION("CKolm_Obj::GetDetectedRU_Info()");
     if (!VELK_CHECK(m_pApp != NULL && m_pObjectManager != NULL))
@@ -317,11 +317,6 @@ ServiceResult CKolm_Obj::GetDetectedRU_Info(CArray<DetectedRU_Info*>& list,
     SortDetectedRUs(list);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
-    if (frequencyRead != nullptr)
-    {
-        frequencyRead->result = frequencyResult;
-        frequencyRead->list = std::move(frequencies);
-    }
     VELK_RETURN(srOK);
 }
 

@@ -287,17 +287,10 @@ public:
     // ---- The detected hardware (kolm_detected_hw.cpp) ----
     // The detected units, merged, named and sorted; with the RUS hardware records and the alarm-port
     // capabilities the station offers. 15 without capability 14, 2 when the link is lost (the list
-    // as far as built). The caller owns the units (DeleteDetectedRUs). When asked, a read that ends
-    // with 0 also gives the frequencies it read with the hardware.
-    struct FrequencyRead
-    {
-        ServiceResult result = srUndefined; // of their read; srUndefined when the station offers none
-        CArray<RU_Frequency, const RU_Frequency&> list;
-    };
+    // as far as built). The caller owns the units (DeleteDetectedRUs).
     ServiceResult GetDetectedRU_Info(CArray<DetectedRU_Info*>& list,
                                      CArray<RUS_HW_Info, const RUS_HW_Info&>& rusHardware,
-                                     AlarmPortConfiguration& alarmPorts,
-                                     FrequencyRead* frequencyRead = nullptr);
+                                     AlarmPortConfiguration& alarmPorts);
     static void DeleteDetectedRUs(CArray<DetectedRU_Info*>& list);
     // The cabinet type the detected units make (64 when none tells).
     CabinetType GetDetectedCabinetType(const CArray<DetectedRU_Info*>& list, int mode);
@@ -436,15 +429,13 @@ public:
     void CollectInfoForCXU(const DetectedList& detected, CString& text);
     void CollectInfoForRUs_without_freq(const DetectedList& detected, CString& text);
     // The newer cabinet series over check records.
-    // The frequencies are those the detected-hardware read got.
     ServiceResult CompareMevu(int allRadiosExpected, CString& text, CString& info, DetectedList& detected,
                               const CArray<RUS_HW_Info, const RUS_HW_Info&>& rusHw, IdbUnitList& idbUnits,
-                              const AlarmPortConfiguration& alarmCaps, const FrequencyRead& frequencies);
+                              const AlarmPortConfiguration& alarmCaps);
     void CompareMevuCabinets(const DetectedList& detected, const IdbUnitList& idbUnits, CString& text,
                              CString& info);
-    // radioKind: GetDetectedRadioUnitType of the detected hardware the comparison read.
-    void CompareMevuRadio(CheckIdbRuMap& map, int radioKind, int allRadiosExpected, CString& text,
-                          CString& info, CString& notes);
+    void CompareMevuRadio(CheckIdbRuMap& map, int allRadiosExpected, CString& text, CString& info,
+                          CString& notes);
     void CompareMevuTMA(CheckIdbRuMap& map, CString& text, CString& info, CString& notes);
     void CompareMevuSCU(CheckIdbRuMap& map, CabinetType idbCab, CabinetType detCab, CString& text,
                         CString& info);
@@ -456,8 +447,7 @@ public:
     CString TestRUS_HW_Info(const CArray<RUS_HW_Info, const RUS_HW_Info&>& rusHw);
     void ConvertIDBRUsToCheckIdbType(const IdbUnitList& idbUnits, int radioKind, CheckIdbRuMap& map);
     void ConvertDetectedRUsToCheckIdbType(const DetectedList& detected, CabinetType detCab, int radioKind,
-                                          CheckIdbRuMap& map, const AlarmPortConfiguration& alarmCaps,
-                                          const FrequencyRead& frequencyRead);
+                                          CheckIdbRuMap& map, const AlarmPortConfiguration& alarmCaps);
     void ConvertAlarmsToCheckIDBType(const AlarmPortConfiguration& alarmCaps, CheckIdbRuMap& map);
 
     // ---- Event-monitor sweeps and the station software report (kolm_sweep.cpp) ----

@@ -1025,7 +1025,7 @@ TEST_F(CompareHwTest, RadioWalkOverCheckRecords)
             radios->instances.Add(record);
         }
         CString text, info, notes;
-        manager->GetKolmObj()->CompareMevuRadio(map, 0, 0, text, info, notes);
+        manager->GetKolmObj()->CompareMevuRadio(map, 0, text, info, notes);
         EXPECT_FALSE(velk::ErrorPending()) << NewErrors();
         EXPECT_EQ(text.str(), c.text);
         EXPECT_EQ(info.str(), c.info);
