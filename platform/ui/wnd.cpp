@@ -2011,18 +2011,33 @@ void CEdit::ReplaceSel(LPCSTR text, BOOL)
         plain->insertPlainText(EditTextIn(text ? text : ""));
 }
 
-void CEdit::AppendText(LPCSTR text)
+void CEdit::AppendText(LPCSTR text, int dropBefore)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(m_widget))
     {
+        if (dropBefore > 0)
+        {
+            edit->setSelection(0, dropBefore);
+            edit->del();
+        }
         edit->end(false);
         edit->insert(FromCp1252(text ? text : ""));
     }
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(m_widget))
     {
-        QTextCursor end(plain->document());
-        end.movePosition(QTextCursor::End);
+        QTextDocument& document = *plain->document();
+        QTextCursor end(&document);
+        // Inside one edit, setPosition lays out no line (movePosition would lay out the cursor's
+        // block); the document is laid out once, after.
+        end.beginEditBlock();
+        if (dropBefore > 0)
+        {
+            end.setPosition(PlainQtPosition(document, dropBefore), QTextCursor::KeepAnchor);
+            end.removeSelectedText();
+        }
+        end.setPosition(document.characterCount() - 1);
         end.insertText(EditTextIn(text ? text : ""));
+        end.endEditBlock();
         plain->setTextCursor(end);
     }
 }

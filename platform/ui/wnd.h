@@ -358,7 +358,9 @@ public:
     void ReplaceSel(LPCSTR text, BOOL canUndo = FALSE);
     // Adds the text at the end, the caret after it and scrolled into view: SetSel at the end and then
     // ReplaceSel, with one cursor at the end, so that the last line is laid out once, not twice.
-    void AppendText(LPCSTR text);
+    // With `dropBefore`, the characters before it go first (SetSel(0, dropBefore) and ReplaceSel("")),
+    // in the same edit through the same cursor: neither step lays out a line, nor scrolls to the top.
+    void AppendText(LPCSTR text, int dropBefore = 0);
     // The selection to the clipboard (WM_COPY); nothing when the selection is empty or a password's.
     void Copy();
     void Cut();

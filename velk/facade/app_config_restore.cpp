@@ -3,6 +3,7 @@
 // ConfigParams after an IDB has been read or opened.
 #include "app_call.h"
 #include "app_config.h"
+#include "read_hold.h"
 
 #include <algorithm>
 #include <iterator>
@@ -83,7 +84,11 @@ CString CApp::GetSCCString()
     VELK_RETURN(facade::SccDisplayText(scc));
 }
 
-ServiceResult CApp::GetSectorConfigs(int (&configs)[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS])
+namespace
+{
+
+// The sector grid as the station library gives it, without a hold.
+ServiceResult ReadSectorConfigs(int (&configs)[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS])
 {
     VELK_TRACE_FUNCTION("CApp::GetSectorConfigs()");
     OMS_kolm_sector_configs_type sectors;
@@ -111,6 +116,28 @@ ServiceResult CApp::GetSectorConfigs(int (&configs)[MAX_NO_OF_ANTENNA_SECTORS][M
             configs[s][a] = normalised[n];
         }
     VELK_RETURN(srOK);
+}
+
+} // namespace
+
+ServiceResult CApp::GetSectorConfigs(int (&configs)[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS])
+{
+    // A build asks it for every radio's band.
+    CReadHold::Answers* held = CReadHold::Held();
+    if (held == nullptr || !facade::NoErrorPending())
+        return ReadSectorConfigs(configs);
+    if (held->sectorConfigs)
+    {
+        std::copy_n(&(*held->sectorConfigs)[0][0], CReadHold::kSectorGridEntries, &configs[0][0]);
+        return srOK;
+    }
+    const ServiceResult result = ReadSectorConfigs(configs);
+    if (result == srOK && facade::NoErrorPending())
+    {
+        held->sectorConfigs.emplace();
+        std::copy_n(&configs[0][0], CReadHold::kSectorGridEntries, &(*held->sectorConfigs)[0][0]);
+    }
+    return result;
 }
 
 ServiceResult CApp::getAntennaSectors(int (&systems)[MAX_NO_OF_ANTENNA_SECTORS], int& sectors,

@@ -1,12 +1,15 @@
 // CReadHold: while one lives, the IDB in memory is only read, so CApp's GetStructRev, GetCabinetType,
-// GetDependencyWay and GetDependentMainRU, and the IDB object's IsRX4way, answer each question from
-// its first answer. A list writer asks them for every unit and every cable, a cable's connection list
-// within the one call; the answers go with the last hold, the room they took stays for the next.
+// GetDependencyWay, GetDependentMainRU and GetSectorConfigs, and the IDB object's IsRX4way, answer each
+// question from its first answer. A list writer asks them for every unit and every cable, a cable's
+// connection list within the one call; the answers go with the last hold, the room they took stays for the
+// next.
 #pragma once
 
+#include "general/config_params.h"
 #include "general/general.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <tuple>
@@ -79,6 +82,8 @@ public:
         std::vector<FuncId> m_units;
     };
 
+    static constexpr int kSectorGridEntries = MAX_NO_OF_ANTENNA_SECTORS * MAX_NO_OF_ANTENNA_SYSTEMS;
+
     // The answers kept; null while no hold lives. An answer read with an error pending is not kept,
     // so the next question reads, and reports, again.
     struct Answers
@@ -89,6 +94,8 @@ public:
         UnitLists<std::pair<int, unsigned int>> dependentMains;
         std::optional<bool> rx4way;
         std::optional<StructRev> structRev;
+        std::optional<std::array<std::array<int, MAX_NO_OF_ANTENNA_SYSTEMS>, MAX_NO_OF_ANTENNA_SECTORS>>
+            sectorConfigs;
 
         // The cabinet type kept for cabinet; null when none is.
         const CabinetType* CabinetTypeOf(BYTE cabinet) const
@@ -105,6 +112,7 @@ public:
             dependentMains.Clear();
             rx4way.reset();
             structRev.reset();
+            sectorConfigs.reset();
         }
     };
     static Answers* Held();

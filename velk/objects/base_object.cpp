@@ -80,7 +80,8 @@ CBaseObject::CBaseObject(const CString& typeText, int index, int monObjectKind,
       m_objectGroup("Misc"), m_pApp(nullptr), m_faultText("NO FAULT"), m_pQuilApp(nullptr),
       m_bStoppingAll(false), m_bFaulty(false)
 {
-    VELK_TRACE_FUNCTION("CBaseObject::CBaseObject()");
+    // Every object of a build passes here; naming it cannot fail.
+    VELK_TRACE_LOOKUP("CBaseObject::CBaseObject()");
     m_pLastObject = this;
     m_pApp = CApp::GetAppObj();
     m_pQuilApp = CQuil_App::GetQuil_Obj();

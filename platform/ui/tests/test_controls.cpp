@@ -479,6 +479,14 @@ TEST_F(Controls, AMultiLineEditAppendsAtItsEndWithTheCaretAfterTheText)
     notes->GetSel(start, end);
     EXPECT_EQ(start, 24);
     EXPECT_EQ(end, 24);
+
+    notes->SetSel(0, 3);
+    notes->AppendText("fourth", 15); // the two first lines go in the same edit
+    EXPECT_EQ(notes->GetWindowText(), "third\r\n\r\nfourth");
+    EXPECT_EQ(notes->GetLineCount(), 3);
+    notes->GetSel(start, end);
+    EXPECT_EQ(start, 15);
+    EXPECT_EQ(end, 15);
 }
 
 TEST_F(Controls, MultiLineEditPositionsInsideALineEndOrPastTheTextMoveToTheNextCharacter)

@@ -4,6 +4,7 @@
 
 #include "velk/facade/app_config.h"
 #include "velk/facade/pomu_app.h"
+#include "velk/facade/read_hold.h"
 
 #include "pomu/data/config_content.h"
 #include "pomu/engine/basic_configs.h"
@@ -435,21 +436,42 @@ TEST_F(ConfigRestoreFromIdbTest, AnOlderIdbKeepsItsReEntries)
     EXPECT_EQ(app->GetSector(&config, 99, -1), -1);
 }
 
-TEST_F(ConfigRestoreFromIdbTest, ACodeTheTableLacksBecomesItsLastId)
+// The first sector's basic configuration replaced by a code the table lacks.
+void WithAnUnknownFirstCode(std::string& text)
 {
     const std::string known =
         std::to_string(Code(pomu::kTableTrx, kTrx)) + "\t\t\t// Kolm basic conf. Sect. 1 (2)";
-    Opened(oms_kolm_struct_rev_55_0,
-           [&](std::string& text)
-           {
-               const std::size_t at = text.find(known);
-               ASSERT_NE(at, std::string::npos);
-               text.replace(at, known.find('\t'), "12999");
-           });
+    const std::size_t at = text.find(known);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, known.find('\t'), "12999");
+}
+
+TEST_F(ConfigRestoreFromIdbTest, ACodeTheTableLacksBecomesItsLastId)
+{
+    Opened(oms_kolm_struct_rev_55_0, WithAnUnknownFirstCode);
     int grid[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS];
     ASSERT_EQ(app->GetSectorConfigs(grid), srOK);
     // "Unknown", the table's last row.
     EXPECT_EQ(grid[0][0], g_basicConfigTypeConvTableObj.TextToID("Unknown"));
+    EXPECT_EQ(grid[0][0], 12680);
+}
+
+// A read hold answers the grid of its first reading: an IDB opened while it lives is not seen until
+// it goes.
+TEST_F(ConfigRestoreFromIdbTest, AReadHoldKeepsTheSectorGridOfItsFirstReading)
+{
+    Opened();
+    int first[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS];
+    int grid[MAX_NO_OF_ANTENNA_SECTORS][MAX_NO_OF_ANTENNA_SYSTEMS];
+    {
+        const CReadHold hold;
+        ASSERT_EQ(app->GetSectorConfigs(first), srOK);
+        ASSERT_NE(first[0][0], 12680);
+        Opened(oms_kolm_struct_rev_55_0, WithAnUnknownFirstCode);
+        ASSERT_EQ(app->GetSectorConfigs(grid), srOK);
+        EXPECT_TRUE(std::equal(&grid[0][0], &grid[0][0] + CReadHold::kSectorGridEntries, &first[0][0]));
+    }
+    ASSERT_EQ(app->GetSectorConfigs(grid), srOK);
     EXPECT_EQ(grid[0][0], 12680);
 }
 

@@ -67,20 +67,19 @@ void AppendBoundedBlock(velk::ui::CEdit& edit, const CString& block, int limit)
     const int room = std::max(limit, block.GetLength());
     edit.SetLimitText(static_cast<UINT>(room));
     const int length = edit.GetWindowTextLength();
+    int cut = 0;
     if (length > limit * 9 / 10)
     {
         const int lines = edit.GetLineCount();
         int line = lines / 10;
-        int cut = edit.LineIndex(line);
+        cut = edit.LineIndex(line);
         while (length - cut + block.GetLength() > room && line < lines)
         {
             ++line;
             cut = line < lines ? edit.LineIndex(line) : length;
         }
-        edit.SetSel(0, cut, TRUE);
-        edit.ReplaceSel("");
     }
-    edit.AppendText(block.GetString());
+    edit.AppendText(block.GetString(), cut);
 }
 
 IMPLEMENT_DYNCREATE(CDisplayMonitorView, CBaseDisplayView)
