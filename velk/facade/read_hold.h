@@ -1,7 +1,8 @@
 // CReadHold: while one lives, the IDB in memory is only read, so CApp's GetStructRev, GetCabinetType,
-// GetDependencyWay and GetDependentMainRU, and the IDB object's IsRX4way, answer each question from
-// its first answer. A list writer asks them for every unit and every cable, a cable's connection list
-// within the one call; the answers go with the last hold, the room they took stays for the next.
+// GetInitContRev, GetDependencyWay and GetDependentMainRU, and the IDB object's IsRX4way and the main
+// cabinet's GetCurrentCabinetType, answer each question from its first answer. A list writer asks them for
+// every unit and every cable, a cable's connection list within the one call; the answers go with the last
+// hold, the room they took stays for the next.
 #pragma once
 
 #include "general/general.h"
@@ -89,6 +90,10 @@ public:
         UnitLists<std::pair<int, unsigned int>> dependentMains;
         std::optional<bool> rx4way;
         std::optional<StructRev> structRev;
+        // The text GetInitContRev read into an empty text, with its result.
+        std::optional<std::pair<ServiceResult, CString>> initContRev;
+        // The IDB object's current type of the main cabinet.
+        std::optional<CabinetType> mainCabinetType;
 
         // The cabinet type kept for cabinet; null when none is.
         const CabinetType* CabinetTypeOf(BYTE cabinet) const
@@ -105,6 +110,8 @@ public:
             dependentMains.Clear();
             rx4way.reset();
             structRev.reset();
+            initContRev.reset();
+            mainCabinetType.reset();
         }
     };
     static Answers* Held();
