@@ -5,9 +5,10 @@
 // a few atomic operations and no lock: the ring lives in static storage (no allocation, and a thread
 // still inside a frame when the handler is deleted never touches freed memory), each append takes its
 // slot with one atomic step on the write position (two threads never share a slot), and the level
-// changes with one read-modify-write (a compare-and-swap where the clamp at 0 and the outermost exit
-// need it). The fields every frame writes sit on cache lines of their own, apart from those every
-// frame reads. Everything that formats or writes is off that path and happens only when an error is
+// changes in that same step: both live in one word, so that opening a frame takes one atomic
+// read-modify-write and closing it one (a compare-and-swap, for the clamp at 0 and the outermost
+// exit). The word every frame writes sits on a cache line of its own, apart from those every frame
+// reads. Everything that formats or writes is off that path and happens only when an error is
 // reported.
 #include "general/error_handler.h"
 
@@ -95,10 +96,11 @@ struct HandlerState
     std::atomic<DWORD> creatorThread{0};
     std::atomic<unsigned char> velkTraces{0};
     std::atomic<unsigned char> traces{0};
-    // Written by every frame, each on its own cache line. The position counts appends since the ring
-    // was cleared; it is 64 bits wide, so it never wraps and the oldest slot is always position % size.
-    alignas(64) std::atomic<int> level{0};
-    alignas(64) std::atomic<std::uint64_t> writePosition{0};
+    // Written by every frame, on its own cache line: the nesting level in the low kLevelBits bits and
+    // the write position above them. The position counts appends since the ring was cleared; at 48
+    // bits it does not wrap in any run (2^48 appends), so the oldest slot is always position % size.
+    // The level is bounded by the stack: 2^16 nested frames take more than a thread's stack holds.
+    alignas(64) std::atomic<std::uint64_t> cursor{0};
 
     // The error file; its lock keeps a write from meeting the close of a delete on another thread.
     std::mutex fileLock;
@@ -107,6 +109,20 @@ struct HandlerState
 
     RingSlot ring[kRingSize];
 };
+
+constexpr int kLevelBits = 16;
+constexpr std::uint64_t kLevelMask = (std::uint64_t(1) << kLevelBits) - 1;
+constexpr std::uint64_t kOneAppend = std::uint64_t(1) << kLevelBits;
+
+constexpr int LevelOf(std::uint64_t cursor) noexcept
+{
+    return static_cast<int>(cursor & kLevelMask);
+}
+
+constexpr std::uint64_t PositionOf(std::uint64_t cursor) noexcept
+{
+    return cursor >> kLevelBits;
+}
 
 HandlerState g_handler;
 std::atomic<velk::FrameObserver> g_frameObserver{nullptr};
@@ -128,24 +144,35 @@ void ClearRing() noexcept
         slot.functionName.store(nullptr, std::memory_order_relaxed);
         slot.level.store(0, std::memory_order_relaxed);
     }
-    g_handler.writePosition.store(0, std::memory_order_relaxed);
+    g_handler.cursor.fetch_and(kLevelMask, std::memory_order_relaxed);
+}
+
+// The level back to 0, the position kept.
+void ClearLevel() noexcept
+{
+    g_handler.cursor.fetch_and(~kLevelMask, std::memory_order_relaxed);
+}
+
+RingSlot& SlotAt(std::uint64_t cursor) noexcept
+{
+    return g_handler.ring[PositionOf(cursor) % kRingSize];
 }
 
 // Claims the slot the next append fills and moves the position on, in one step: two threads
 // appending at once get two slots.
 RingSlot& NextSlot() noexcept
 {
-    return g_handler.ring[g_handler.writePosition.fetch_add(1, std::memory_order_relaxed) % kRingSize];
+    return SlotAt(g_handler.cursor.fetch_add(kOneAppend, std::memory_order_relaxed));
 }
 
 int CurrentLevel() noexcept
 {
-    return g_handler.level.load(std::memory_order_relaxed);
+    return LevelOf(g_handler.cursor.load(std::memory_order_relaxed));
 }
 
-inline void AppendEnter(const char* sourceFile, int line, const char* functionName, int level) noexcept
+inline void FillEnter(RingSlot& slot, const char* sourceFile, int line, const char* functionName,
+                      int level) noexcept
 {
-    RingSlot& slot = NextSlot();
     slot.kind.store(TRACE_ENTERING, std::memory_order_relaxed);
     slot.sourceFile.store(sourceFile, std::memory_order_relaxed);
     slot.line.store(line, std::memory_order_relaxed);
@@ -153,9 +180,8 @@ inline void AppendEnter(const char* sourceFile, int line, const char* functionNa
     slot.level.store(level, std::memory_order_relaxed);
 }
 
-inline void AppendReturn(const char* sourceFile, int line, int level) noexcept
+inline void FillReturn(RingSlot& slot, const char* sourceFile, int line, int level) noexcept
 {
-    RingSlot& slot = NextSlot();
     slot.kind.store(TRACE_LEAVING, std::memory_order_relaxed);
     slot.sourceFile.store(sourceFile, std::memory_order_relaxed);
     slot.line.store(line, std::memory_order_relaxed);
@@ -177,7 +203,7 @@ void AppendError(int kind, const char* sourceFile, int line, const char* text) n
         std::memcpy(&word, copy + i * 8, 8);
         slot.text[i].store(word, std::memory_order_relaxed);
     }
-    slot.level.store(g_handler.level.load(std::memory_order_relaxed), std::memory_order_relaxed);
+    slot.level.store(CurrentLevel(), std::memory_order_relaxed);
 }
 
 TraceEntry ReadSlot(const RingSlot& slot) noexcept
@@ -197,23 +223,10 @@ TraceEntry ReadSlot(const RingSlot& slot) noexcept
     return entry;
 }
 
-// Both answer the level as it was before the change.
-inline int RaiseLevel() noexcept
+// The outermost exit: a raised error ends the application here. The status is taken and cleared in
+// one step, so that two threads leaving their outermost frames at once end it only once.
+void LeaveOutermost() noexcept
 {
-    return g_handler.level.fetch_add(1, std::memory_order_relaxed);
-}
-
-inline int LowerLevel() noexcept
-{
-    int level = g_handler.level.load(std::memory_order_relaxed);
-    while (
-        !g_handler.level.compare_exchange_weak(level, level >= 2 ? level - 1 : 0, std::memory_order_relaxed))
-    {
-    }
-    if (level >= 2)
-        return level;
-    // The outermost exit: a raised error ends the application here. The status is taken and cleared
-    // in one step, so that two threads leaving their outermost frames at once end it only once.
     if (g_errorStatus.load(std::memory_order_acquire) != 0 &&
         g_errorStatus.exchange(0, std::memory_order_acq_rel) == 1)
     {
@@ -223,7 +236,32 @@ inline int LowerLevel() noexcept
         // thread raised the error; its nested loops end on it too. A fatal error ends with exit code 1.
         PostThreadMessage(g_handler.creatorThread.load(std::memory_order_relaxed), WM_QUIT, 1, 0);
     }
-    return level;
+}
+
+// The cursor with the level one down, clamped at 0, and the position moved on by `appends`.
+constexpr std::uint64_t Lowered(std::uint64_t cursor, std::uint64_t appends) noexcept
+{
+    const int level = LevelOf(cursor);
+    return ((cursor & ~kLevelMask) + appends * kOneAppend) | std::uint64_t(level >= 2 ? level - 1 : 0);
+}
+
+// The level one up or down, and the position moved on by `appends` (the slots of the entries of the
+// change) in the same step. Both answer the cursor as it was before the change.
+inline std::uint64_t RaiseLevel(std::uint64_t appends) noexcept
+{
+    return g_handler.cursor.fetch_add(appends * kOneAppend + 1, std::memory_order_relaxed);
+}
+
+inline std::uint64_t LowerLevel(std::uint64_t appends) noexcept
+{
+    std::uint64_t cursor = g_handler.cursor.load(std::memory_order_relaxed);
+    while (
+        !g_handler.cursor.compare_exchange_weak(cursor, Lowered(cursor, appends), std::memory_order_relaxed))
+    {
+    }
+    if (LevelOf(cursor) < 2)
+        LeaveOutermost();
+    return cursor;
 }
 
 // ---- writing the error file ----
@@ -318,7 +356,7 @@ void LogEntryNow(int kind, const char* sourceFile, int line, const char* text)
     entry.kind = kind;
     entry.sourceFile = sourceFile;
     entry.line = line;
-    entry.level = g_handler.level.load(std::memory_order_relaxed);
+    entry.level = CurrentLevel();
     if (kind == TRACE_ENTERING)
         entry.functionName = text;
     else if (text)
@@ -340,7 +378,7 @@ void ErrorHandlerCreate(int type, const char* path) noexcept
 {
     g_errorHandlerExists.store(false, std::memory_order_release);
     g_handler.type.store(type, std::memory_order_relaxed);
-    g_handler.level.store(0, std::memory_order_relaxed);
+    ClearLevel();
     g_errorStatus.store(0, std::memory_order_relaxed);
     g_handler.creatorThread.store(GetCurrentThreadId(), std::memory_order_relaxed);
     {
@@ -386,14 +424,18 @@ int GetErrorHandlerType() noexcept
 
 void StoreEnter(const char* sourceFile, int line, const char* functionName) noexcept
 {
-    if (HandlerExists())
-        AppendEnter(sourceFile, line, functionName, CurrentLevel());
+    if (!HandlerExists())
+        return;
+    const std::uint64_t cursor = g_handler.cursor.fetch_add(kOneAppend, std::memory_order_relaxed);
+    FillEnter(SlotAt(cursor), sourceFile, line, functionName, LevelOf(cursor));
 }
 
 void StoreReturn(const char* sourceFile, int line) noexcept
 {
-    if (HandlerExists())
-        AppendReturn(sourceFile, line, CurrentLevel());
+    if (!HandlerExists())
+        return;
+    const std::uint64_t cursor = g_handler.cursor.fetch_add(kOneAppend, std::memory_order_relaxed);
+    FillReturn(SlotAt(cursor), sourceFile, line, LevelOf(cursor));
 }
 
 void StoreError(int kind, const char* sourceFile, int line, const char* text) noexcept
@@ -405,13 +447,13 @@ void StoreError(int kind, const char* sourceFile, int line, const char* text) no
 void IncreaseLevel() noexcept
 {
     if (HandlerExists())
-        RaiseLevel();
+        RaiseLevel(0);
 }
 
 void DecreaseLevel() noexcept
 {
     if (HandlerExists())
-        LowerLevel();
+        LowerLevel(0);
 }
 
 int GetErrorStatus() noexcept
@@ -444,7 +486,7 @@ void RaiseError(const char* text) noexcept
         }
         velk::ShowMessageBox(box, "Error", MB_OK, 0, IDOK); // the system box's own caption
     }
-    g_handler.level.store(0, std::memory_order_relaxed);
+    ClearLevel();
     g_errorStatus.store(1, std::memory_order_release);
 }
 
@@ -457,7 +499,7 @@ void RaiseInternalError(int index) noexcept
         velk::ShowMessageBox(box, "Internal Error", MB_OK, 0, IDOK);
     }
     g_errorStatus.store(2, std::memory_order_release);
-    g_handler.level.store(0, std::memory_order_relaxed);
+    ClearLevel();
 }
 
 void LogError(int kind, const char* sourceFile, int line, const char* text) noexcept
@@ -481,7 +523,7 @@ void LogStoredMessages() noexcept
         [](std::string& out)
         {
             out = "*** TRACEBACK FOR THE ERROR ABOVE ***";
-            const std::uint64_t position = g_handler.writePosition.load(std::memory_order_relaxed);
+            const std::uint64_t position = PositionOf(g_handler.cursor.load(std::memory_order_relaxed));
             for (int i = 0; i < kRingSize; ++i)
             {
                 const TraceEntry entry = ReadSlot(g_handler.ring[(position + i) % kRingSize]);
@@ -569,7 +611,7 @@ namespace velk
 
 int GetNestingLevel()
 {
-    return g_handler.level.load(std::memory_order_relaxed);
+    return CurrentLevel();
 }
 
 void SetFrameObserver(FrameObserver observer) noexcept
@@ -586,7 +628,7 @@ void ResetErrorHandler()
         g_handler.path.clear();
     }
     g_handler.type.store(0, std::memory_order_relaxed);
-    g_handler.level.store(0, std::memory_order_relaxed);
+    ClearLevel();
     g_errorStatus.store(0, std::memory_order_relaxed);
     g_handler.creatorThread.store(0, std::memory_order_relaxed);
     g_handler.velkTraces.store(0, std::memory_order_relaxed);
@@ -596,9 +638,10 @@ void ResetErrorHandler()
 
 void TraceFrame::Enter(const char* functionName) noexcept
 {
-    // The level changes first, so that its lock does not wait for the ring stores to drain; the
-    // entry carries the level from before the change, as a StoreEnter before IncreaseLevel would.
-    AppendEnter(m_sourceFile, m_exitLine, functionName, RaiseLevel());
+    // The level goes up and the entry takes its slot in one step; the entry carries the level from
+    // before the change, as a StoreEnter before IncreaseLevel would.
+    const std::uint64_t cursor = RaiseLevel(1);
+    FillEnter(SlotAt(cursor), m_sourceFile, m_exitLine, functionName, LevelOf(cursor));
     if (const FrameObserver observer = g_frameObserver.load(std::memory_order_relaxed))
         observer(functionName);
     if (g_handler.type.load(std::memory_order_relaxed) == 1)
@@ -613,7 +656,10 @@ void TraceFrame::Leave() noexcept
 {
     if (!HandlerExists())
         return;
-    AppendReturn(m_sourceFile, m_exitLine, LowerLevel());
+    // The level goes down and the entry takes its slot in one step, as a DecreaseLevel and then a
+    // StoreReturn would.
+    const std::uint64_t cursor = LowerLevel(1);
+    FillReturn(SlotAt(cursor), m_sourceFile, m_exitLine, LevelOf(cursor));
     if (!m_hasMarker)
         return;
     if (g_handler.type.load(std::memory_order_relaxed) == 1)
@@ -666,7 +712,7 @@ bool ReportDataError(const char* sourceFile, int line, const char* text, int kin
         ShowMessageBox(box, "Internal Error", MB_OK, 0, IDOK);
     }
     g_errorStatus.store(2, std::memory_order_release);
-    g_handler.level.store(0, std::memory_order_relaxed);
+    ClearLevel();
     LogError(kind, sourceFile, line, text);
     LogStoredMessages();
     return false;

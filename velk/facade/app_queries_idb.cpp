@@ -73,17 +73,33 @@ ServiceResult CApp::GetDBB(CString& dbb)
 
 ServiceResult CApp::GetInitContRev(CString& initContRev)
 {
-    VELK_TRACE_FUNCTION("CApp::GetInitContRev()");
-    // A read refused without an error (another long operation running) writes nothing: the caller's
-    // text stands in the buffer first.
-    char text[8] = {};
-    std::strncpy(text, initContRev.GetString(), sizeof text - 1);
-    Kolm_GetInitContRev(text);
-    if (!facade::NoErrorPending())
-        VELK_RETURN(srError);
-    text[sizeof text - 1] = '\0';
-    initContRev = text;
-    VELK_RETURN(srOK);
+    const auto read = [&initContRev]() -> ServiceResult
+    {
+        VELK_TRACE_FUNCTION("CApp::GetInitContRev()");
+        // A read refused without an error (another long operation running) writes nothing: the
+        // caller's text stands in the buffer first.
+        char text[8] = {};
+        std::strncpy(text, initContRev.GetString(), sizeof text - 1);
+        Kolm_GetInitContRev(text);
+        if (!facade::NoErrorPending())
+            VELK_RETURN(srError);
+        text[sizeof text - 1] = '\0';
+        initContRev = text;
+        VELK_RETURN(srOK);
+    };
+    // Every unit's position text asks it with an empty text.
+    CReadHold::Answers* held = CReadHold::Held();
+    if (held == nullptr || !initContRev.IsEmpty() || !facade::NoErrorPending())
+        return read();
+    if (held->initContRev)
+    {
+        initContRev = held->initContRev->second;
+        return held->initContRev->first;
+    }
+    const ServiceResult result = read();
+    if (facade::NoErrorPending())
+        held->initContRev.emplace(result, initContRev);
+    return result;
 }
 
 ServiceResult CApp::GetCurrentConfig(IDB_ConfigIdentity& identity)

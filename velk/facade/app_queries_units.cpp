@@ -12,7 +12,9 @@
 ServiceResult CApp::GetHW_Info(FuncType funcType, int instance, CString& productNumber, CString& revision,
                                CString& serialNumber, CString& freeText, CString& name)
 {
-    VELK_TRACE_FUNCTION("CApp::GetHW_Info()");
+    // Asked for every unit a list shows; it fails in nothing of its own, and the export it calls
+    // keeps its frame.
+    VELK_TRACE_LOOKUP("CApp::GetHW_Info()");
     const BYTE unit = IntToBYTE(instance);
     const OMS_kolm_result_type result =
         Kolm_GetHW_Info(funcType, unit, productNumber, revision, serialNumber, freeText, name);
@@ -87,7 +89,9 @@ ServiceResult CApp::GetLogicalId(FuncType funcType, int instance, CString& logic
 
 void CApp::GetPosition(FuncType funcType, int instance, Position& position)
 {
-    VELK_TRACE_FUNCTION("CApp::GetPosition()");
+    // Asked for every unit a list shows; it fails in nothing of its own, and the export it calls
+    // keeps its frame.
+    VELK_TRACE_LOOKUP("CApp::GetPosition()");
     const BYTE unit = IntToBYTE(instance);
     OMS_kolm_position_type found;
     found.cabinetPosition = position.cabinet;
@@ -108,7 +112,9 @@ void CApp::GetPosition(FuncType funcType, int instance, Position& position)
 
 void CApp::GetProduction(FuncType funcType, int instance, CString& dateOfProduction, CString& dateOfService)
 {
-    VELK_TRACE_FUNCTION("CApp::GetProduction()");
+    // Asked for every unit a list shows; it fails in nothing of its own, and the export it calls
+    // keeps its frame.
+    VELK_TRACE_LOOKUP("CApp::GetProduction()");
     const BYTE unit = IntToBYTE(instance);
     OMS_kolm_production_type found;
     std::strncpy(found.dateOfProduction, dateOfProduction.GetString(), sizeof found.dateOfProduction - 1);

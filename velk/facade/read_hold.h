@@ -1,8 +1,8 @@
 // CReadHold: while one lives, the IDB in memory is only read, so CApp's GetStructRev, GetCabinetType,
-// GetDependencyWay, GetDependentMainRU and GetSectorConfigs, and the IDB object's IsRX4way, answer each
-// question from its first answer. A list writer asks them for every unit and every cable, a cable's
-// connection list within the one call; the answers go with the last hold, the room they took stays for the
-// next.
+// GetInitContRev, GetDependencyWay, GetDependentMainRU and GetSectorConfigs, and the IDB object's IsRX4way
+// and the main cabinet's GetCurrentCabinetType, answer each question from its first answer. A list writer
+// asks them for every unit and every cable, a cable's connection list within the one call; the answers go
+// with the last hold, the room they took stays for the next.
 #pragma once
 
 #include "general/config_params.h"
@@ -96,6 +96,10 @@ public:
         std::optional<StructRev> structRev;
         std::optional<std::array<std::array<int, MAX_NO_OF_ANTENNA_SYSTEMS>, MAX_NO_OF_ANTENNA_SECTORS>>
             sectorConfigs;
+        // The text GetInitContRev read into an empty text, with its result.
+        std::optional<std::pair<ServiceResult, CString>> initContRev;
+        // The IDB object's current type of the main cabinet.
+        std::optional<CabinetType> mainCabinetType;
 
         // The cabinet type kept for cabinet; null when none is.
         const CabinetType* CabinetTypeOf(BYTE cabinet) const
@@ -113,6 +117,8 @@ public:
             rx4way.reset();
             structRev.reset();
             sectorConfigs.reset();
+            initContRev.reset();
+            mainCabinetType.reset();
         }
     };
     static Answers* Held();

@@ -58,34 +58,34 @@ CString Padded(const CString& text, int width)
 }
 
 // One list file, saved whole: the name holds either the old file or the whole new list, never a list
-// that a failure ended part-way. Written as a buffered stream, put in place by Commit.
+// that a failure ended part-way. The list is gathered in memory and written in one write by Commit,
+// which puts it in place. A list is written again each time it is shown, so it is not synced to the
+// disk first.
 class ListFile
 {
 public:
-    explicit ListFile(const CString& path) { m_save.Begin(path.GetString()); }
+    explicit ListFile(const CString& path)
+    {
+        m_save.Begin(path.GetString());
+        m_save.LeaveToWriteBack();
+    }
     bool IsOpen() const { return m_save.IsOpen(); }
     ListFile& operator<<(const CString& text)
     {
-        Put(text.GetString(), size_t(text.GetLength()));
+        m_text.append(text.GetString(), size_t(text.GetLength()));
         return *this;
     }
     ListFile& operator<<(const char* text)
     {
-        Put(text, std::strlen(text));
+        m_text.append(text);
         return *this;
     }
     // The list in place of the old file; false when it could not be written.
-    bool Commit() { return m_written && m_save.Commit(); }
+    bool Commit() { return m_save.Write(m_text) && m_save.Commit(); }
 
 private:
-    void Put(const char* text, size_t size)
-    {
-        FILE* stream = m_save.Stream();
-        m_written = m_written && stream != nullptr && std::fwrite(text, 1, size, stream) == size;
-    }
-
     velk::CSafeSave m_save;
-    bool m_written = true;
+    std::string m_text;
 };
 
 CString Header()

@@ -1,5 +1,6 @@
 #include "idb_obj.h"
 
+#include "velk/facade/read_hold.h"
 #include "velk/objects/config/config_obj.h"
 
 #include "velk/objects/object_call.h"
@@ -501,16 +502,29 @@ CabinetType CIDB_Obj::GetCurrentCabinetType(int cabinet)
 
 CabinetType CIDB_Obj::GetCurrentCabinetType(int cabinet, const CString& name)
 {
-    VELK_TRACE_FUNCTION("CIDB_Obj::GetCurrentCabinetType()");
-    if (!VELK_CHECK(m_pApp != NULL))
-        VELK_ERROR_RETURN(ctUnknown);
-    if (!HoldsIdb(GetVelk_State()))
-        VELK_RETURN(ctUnknown);
-    const BYTE number = CApp::IntToBYTE(cabinet);
-    const CabinetType type = m_pApp->GetCabinetType(number, name);
-    if (!facade::NoErrorPending())
-        VELK_RETURN(ctUnknown);
-    VELK_RETURN(type);
+    const auto read = [&]() -> CabinetType
+    {
+        VELK_TRACE_FUNCTION("CIDB_Obj::GetCurrentCabinetType()");
+        if (!VELK_CHECK(m_pApp != NULL))
+            VELK_ERROR_RETURN(ctUnknown);
+        if (!HoldsIdb(GetVelk_State()))
+            VELK_RETURN(ctUnknown);
+        const BYTE number = CApp::IntToBYTE(cabinet);
+        const CabinetType type = m_pApp->GetCabinetType(number, name);
+        if (!facade::NoErrorPending())
+            VELK_RETURN(ctUnknown);
+        VELK_RETURN(type);
+    };
+    // Every unit's position text asks the main cabinet's.
+    CReadHold::Answers* held = CReadHold::Held();
+    if (held == nullptr || cabinet != kMainCabinet || !name.IsEmpty() || !facade::NoErrorPending())
+        return read();
+    if (held->mainCabinetType)
+        return *held->mainCabinetType;
+    const CabinetType type = read();
+    if (facade::NoErrorPending())
+        held->mainCabinetType = type;
+    return type;
 }
 
 bool CIDB_Obj::ExistsFuncId(const FuncId& function)
