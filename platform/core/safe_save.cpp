@@ -286,7 +286,7 @@ bool CSafeSave::Sync()
         if (!flushed || !closed)
             return Fail("writing", flushed ? errno : error);
     }
-    if (!m_temporary.empty() && !m_toWriteBack && fsync(m_fd) != 0)
+    if (!m_temporary.empty() && fsync(m_fd) != 0)
         return Fail("syncing", errno);
     m_synced = true;
     return true;

@@ -72,11 +72,6 @@ public:
     FILE* Stream();
     // Syncs the temporary file to the disk (Commit does it when it has not been done).
     bool Sync();
-    // For a file the program writes anew whenever it is wanted, as a list shown at once: Sync (and so
-    // Commit) leaves the new content to the system's own write-back instead of waiting for the disk.
-    // Against every failure of the program the name still holds the old or the whole new content;
-    // only a crash of the system itself may lose the new one.
-    void LeaveToWriteBack() { m_toWriteBack = true; }
     // Puts the new file in place of the old one. With held, a descriptor on the new file is left open
     // there for the caller (a log goes on writing through it).
     bool Commit(int* held = nullptr);
@@ -101,7 +96,6 @@ private:
     int m_fd = -1;
     FILE* m_stream = nullptr;
     bool m_synced = false;
-    bool m_toWriteBack = false;
     int m_error = 0;
     const char* m_step = "";
 };

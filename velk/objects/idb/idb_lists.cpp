@@ -59,16 +59,11 @@ CString Padded(const CString& text, int width)
 
 // One list file, saved whole: the name holds either the old file or the whole new list, never a list
 // that a failure ended part-way. The list is gathered in memory and written in one write by Commit,
-// which puts it in place. A list is written again each time it is shown, so it is not synced to the
-// disk first.
+// which puts it in place.
 class ListFile
 {
 public:
-    explicit ListFile(const CString& path)
-    {
-        m_save.Begin(path.GetString());
-        m_save.LeaveToWriteBack();
-    }
+    explicit ListFile(const CString& path) { m_save.Begin(path.GetString()); }
     bool IsOpen() const { return m_save.IsOpen(); }
     ListFile& operator<<(const CString& text)
     {
