@@ -10,7 +10,7 @@
 #include "platform/ui/ui_app.h"
 #include "velk/resources/velk_resources.h"
 #include "velk/shell/main_frame_window.h"
-#include "velk/shell/velk_main.h"
+#include "velk/program/velk_main.h"
 
 #include <QApplication>
 #include <QMainWindow>

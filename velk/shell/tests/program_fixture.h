@@ -27,7 +27,7 @@
 #include "velk/operation/operation_manager.h"
 #include "velk/operation/progress_dialog.h"
 #include "velk/resources/connect_dialog_resources.h"
-#include "velk/shell/velk_main.h"
+#include "velk/program/velk_main.h"
 
 #include "idb_builder.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"

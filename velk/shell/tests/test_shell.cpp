@@ -13,7 +13,7 @@
 #include "velk/operation/operation_manager.h"
 #include "velk/shell/about_dialog.h"
 #include "velk/shell/automation_server.h"
-#include "velk/shell/velk_main.h"
+#include "velk/program/velk_main.h"
 #include "velk/shell/splash.h"
 #include "velk/shell/command_line.h"
 #include "velk/shell/main_frame_window.h"

@@ -1,4 +1,4 @@
-#include "velk/shell/velk_main.h"
+#include "velk/program/velk_main.h"
 
 #include "general/general.h"
 #include "outside/configure/configure.h"

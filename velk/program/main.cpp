@@ -3,7 +3,7 @@
 #include "platform/ui/ui_app.h"
 #include "platform/ui/wnd.h"
 #include "velk/resources/velk_resources.h"
-#include "velk/shell/velk_main.h"
+#include "velk/program/velk_main.h"
 
 #include <QApplication>
 
