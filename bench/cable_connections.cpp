@@ -5,6 +5,7 @@
 #include "bench_ratios.h"
 #include "object_model_setup.h"
 
+#include "velk/facade/app.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/units/cable.h"
 #include "velk/objects/units/radio_objects.h"

@@ -8,6 +8,7 @@
 #include "kolm/protocol/kolm_transfer.h"
 #include "test_support/ip_route.h"
 #include "tools/station_sim/station_tcp.h"
+#include "velk/facade/app.h"
 #include "velk/objects/station/station_objects.h"
 
 #include <benchmark/benchmark.h>

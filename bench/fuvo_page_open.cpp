@@ -11,6 +11,7 @@
 #include "page_bench.h"
 #include "station_bench.h"
 
+#include "velk/facade/app.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_manager.h"
 #include "velk/objects/units/cable.h"

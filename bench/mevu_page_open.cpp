@@ -7,6 +7,7 @@
 #include "page_bench.h"
 #include "station_bench.h"
 
+#include "velk/facade/app.h"
 #include "velk/objects/object_manager.h"
 #include "velk/objects/units/radio_objects.h"
 #include "velk/resources/velk_resources.h"

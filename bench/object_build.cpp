@@ -5,6 +5,7 @@
 #include "bench_ratios.h"
 
 #include "station_bench.h"
+#include "velk/facade/app.h"
 #include "velk/objects/object_manager.h"
 
 #include <benchmark/benchmark.h>

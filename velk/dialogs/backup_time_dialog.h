@@ -6,7 +6,7 @@
 // its own prompts, and the stop voltage has a syntax message of its own before that.
 #pragma once
 
-#include "kolm/kolm.h"
+#include "kolm/kolm_idb_records.h"
 #include "platform/ui/dialog.h"
 
 class CBackupTimeDialog : public velk::ui::CDialog

@@ -5,8 +5,7 @@
 #pragma once
 
 #include "general/general.h"
-#include "kolm/kolm.h"
-#include "velk/facade/app.h"
+#include "velk/facade/app_records.h"
 #include "velk/operation/automation_dispatch.h"
 
 #include <map>

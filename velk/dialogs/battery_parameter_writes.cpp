@@ -1,6 +1,7 @@
 #include "velk/dialogs/battery_parameter_writes.h"
 
 #include "velk/dialogs/define_dialog.h"
+#include "velk/facade/app.h"
 #include "velk/objects/object_manager.h"
 #include "velk/objects/units/battery.h"
 #include "velk/objects/units/cabinet.h"

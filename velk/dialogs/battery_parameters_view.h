@@ -4,9 +4,9 @@
 // which the battery type page edits in place, and writes all of them when its owner stores.
 #pragma once
 
+#include "kolm/kolm_idb_records.h"
 #include "velk/dialogs/power_and_battery_rules.h"
 
-#include "kolm/kolm.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/ole_date_time.h"
 

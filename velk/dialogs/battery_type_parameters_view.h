@@ -4,9 +4,9 @@
 // type with user-defined charging and a BFU can be changed.
 #pragma once
 
+#include "kolm/kolm_idb_records.h"
 #include "velk/dialogs/power_and_battery_rules.h"
 
-#include "kolm/kolm.h"
 #include "platform/ui/dialog.h"
 
 class CBatteryTypeParametersView : public velk::ui::CDialog

@@ -7,7 +7,7 @@
 #include "velk/dialogs/define_dialog.h"
 #include "velk/objects/units/cabinet_sub.h"
 
-#include "kolm/kolm.h"
+#include "kolm/kolm_idb_records.h"
 
 #include "general/conv_tables.h"
 

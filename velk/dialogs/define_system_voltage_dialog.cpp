@@ -1,6 +1,7 @@
 #include "velk/dialogs/define_system_voltage_dialog.h"
 
 #include "velk/dialogs/define_dialog.h"
+#include "velk/facade/app.h"
 #include "velk/objects/object_manager.h"
 #include "velk/objects/units/battery.h"
 #include "velk/objects/units/cabinet.h"

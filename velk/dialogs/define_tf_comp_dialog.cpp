@@ -1,5 +1,6 @@
 #include "velk/dialogs/define_tf_comp_dialog.h"
 
+#include "velk/facade/app.h"
 #include "velk/objects/station/esb.h"
 #include "velk/operation/operation_support.h"
 #include "velk/resources/define_dialog_resources.h"

@@ -8,6 +8,7 @@
 // know, or one longer or shorter than its row, never shifts the ones after it.
 #pragma once
 
+#include "kolm/kolm_reply_records.h"
 #include "velk/operation/operation_instance.h"
 
 #include "general/general.h"

@@ -8,7 +8,7 @@
 #include "general/conv_tables.h"
 #include "general/general.h"
 #include "general/shared_constants.h"
-#include "kolm/kolm.h"
+#include "kolm/kolm_idb_records.h"
 
 #include <map>
 #include <set>

@@ -4,6 +4,7 @@
 // so a value the technician cannot change never keeps a page from being left.
 #pragma once
 
+#include "general/general.h"
 #include "platform/core/cstring.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog.h"
@@ -72,7 +73,6 @@ void LimitTexts(velk::ui::CDialog& page, std::initializer_list<TextLimit> limits
 
 } // namespace power_battery
 
-#include "kolm/kolm.h"
 #include "velk/facade/app.h"
 #include "platform/ui/command_map.h"
 

@@ -3,9 +3,9 @@
 // a BFU. It reads its record when it is made and writes it when it changed and its owner stores.
 #pragma once
 
+#include "kolm/kolm_idb_records.h"
 #include "velk/dialogs/power_and_battery_rules.h"
 
-#include "kolm/kolm.h"
 #include "platform/ui/dialog.h"
 
 class CPowerDistributionView : public velk::ui::CDialog

@@ -4,9 +4,9 @@
 // stores.
 #pragma once
 
+#include "kolm/kolm_idb_records.h"
 #include "velk/dialogs/power_and_battery_rules.h"
 
-#include "kolm/kolm.h"
 #include "platform/ui/dialog.h"
 
 class CPowerSupplyView : public velk::ui::CDialog

@@ -2,6 +2,7 @@
 // and time of the next one. Only a connected station is asked; otherwise the texts stay as they are.
 #pragma once
 
+#include "kolm/kolm_reply_records.h"
 #include "velk/dialogs/backup_time_dialog.h"
 
 #include "platform/ui/ole_date_time.h"

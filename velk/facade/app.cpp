@@ -6,6 +6,9 @@
 #include "pomu_app.h"
 
 #include "common/common.h"
+#include "kolm/kolm_exports_antenna.h"
+#include "kolm/kolm_exports_power.h"
+#include "kolm/kolm_exports_units.h"
 
 #include <algorithm>
 #include <climits>

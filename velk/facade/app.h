@@ -5,10 +5,22 @@
 // of app_call.h.
 #pragma once
 
+#include "app_records.h"
 #include "facade_callbacks.h"
 
-#include "kolm/kolm.h"
+#include "kolm/kolm_exports_idb.h"
+#include "kolm/kolm_idb_records.h"
+#include "kolm/kolm_reply_records.h"
+#include "kolm/kolm_results.h"
 #include "pomu/pomu.h"
+
+// The IDB exchange's types come with its exports (kolm_exports_idb.h); of the other subjects of the
+// exports only these pass through the facade's declarations: the enumerations by their fixed
+// underlying type, the record and the TCP/IP connection by pointer.
+enum OMS_kolm_mo_class_type : int;
+enum OMS_kolm_fault_class_type : int;
+struct Kolm_AntennaSupervisionEntry;
+struct RVELKIP_Connection;
 
 class CKolm_App;
 class CPomu_App;
@@ -36,60 +48,6 @@ StructRev ConvertStructRev(OMS_kolm_struct_rev_type revision);
 // gives 0.
 MO_Type ConvertMO_Type(OMS_kolm_mo_class_type moClass);
 FaultMapType ConvertFaultMap(OMS_kolm_fault_class_type faultMap);
-
-// ---- Records of the station queries and settings (the caller's side) ----
-
-// The configuration identity of an IDB, field for field as the station library's record holds it:
-// each text zero-terminated in its own width.
-struct IDB_ConfigIdentity
-{
-    char configName[17] = {};
-    char initContRev[8] = {};
-    char scc[9] = {};
-    char cabinetConfig[25] = {};
-    char basicConfigs[37] = {};
-};
-
-// TNOM use, the TNOM timeslot and the TNOM node id, as the terminal's dialogs hold them.
-struct TNOM_Information
-{
-    int tnomUse = 0;
-    BYTE tnomTimeslot = 0;
-    WORD tnomNodeId = 0;
-};
-
-// The G.703 settings of an E1 line: the five spare-bit characters, then the CRC-4 setting (an id of
-// the CRC-4 table).
-struct G703_Settings
-{
-    char spareBits[5] = {};
-    int crc4 = 0;
-};
-
-// The battery parameters "EX0001" to "EX0012" of one battery, field for field: each the low bits of
-// its parameter's value read as a big-endian unsigned number.
-struct BatteryParameterRecord
-{
-    WORD field1 = 0;
-    WORD field2 = 0;
-    WORD field3 = 0;
-    WORD field4 = 0;
-    WORD field5 = 0;
-    BYTE field6 = 0;
-    BYTE field7 = 0;
-    WORD field8 = 0;
-    WORD field9 = 0;
-    BYTE field10 = 0;
-    BYTE field11 = 0;
-    DWORD field12 = 0;
-};
-
-// The ways of one unit instance to set expected or prepared: the low byte of each entry is a way id.
-struct DepWay
-{
-    BYTE instance = 0;
-    CWordArray wayIds;
-};
 
 class CApp
 {

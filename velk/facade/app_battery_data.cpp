@@ -1,6 +1,7 @@
 // Battery data of CApp: the battery test results, the battery log and the in-service dates that the
 // connected station keeps as specific dynamic data of its energy control units.
 #include "app_call.h"
+#include "kolm/kolm_exports_units.h"
 #include "velk/facade/ec_parameter_reader.h"
 
 #include <vector>

@@ -4,6 +4,7 @@
 #include "app_call.h"
 #include "cabinet_config_if.h"
 #include "read_hold.h"
+#include "kolm/kolm_exports_units.h"
 
 #include <cstring>
 #include <memory>

@@ -3,6 +3,7 @@
 // ConfigParams after an IDB has been read or opened.
 #include "app_call.h"
 #include "app_config.h"
+#include "kolm/kolm_exports_node.h"
 #include "read_hold.h"
 
 #include <algorithm>

@@ -2,6 +2,10 @@
 // element with a rule of its own (power and climate systems, line settings, G.703 and DS1, antenna
 // system voltage, enhanced transceivers).
 #include "app_call.h"
+#include "kolm/kolm_exports_antenna.h"
+#include "kolm/kolm_exports_climate_alarms.h"
+#include "kolm/kolm_exports_transmission.h"
+#include "kolm/kolm_exports_units.h"
 
 #include <algorithm>
 

@@ -5,6 +5,7 @@
 #include "monitor_manager_if.h"
 
 #include "common/common.h"
+#include "kolm/kolm_exports_units.h"
 
 ServiceResult CApp::StartMon(const CString& monitorName, int monitorType, int kind, int instance)
 {

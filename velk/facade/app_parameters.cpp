@@ -1,6 +1,7 @@
 // Station parameters of CApp: the unit parameters stored under a six-character identifier, read and
 // written through the station library and converted between their bytes and the object model's values.
 #include "app_call.h"
+#include "kolm/kolm_exports_units.h"
 
 #include <cmath>
 

@@ -4,6 +4,9 @@
 #include "read_hold.h"
 
 #include "common/common.h"
+#include "kolm/kolm_exports_link.h"
+#include "kolm/kolm_exports_transmission.h"
+#include "kolm/kolm_exports_units.h"
 
 #include <array>
 #include <cstring>

@@ -1,6 +1,8 @@
 // Station queries of CApp: the power and battery elements and the battery backup-time check, the
 // climate settings, the alarm ports and the alarm inlets.
 #include "app_call.h"
+#include "kolm/kolm_exports_climate_alarms.h"
+#include "kolm/kolm_exports_power.h"
 
 ServiceResult CApp::GetPowerSupply(Kolm_PowerSupply* supply)
 {

@@ -1,6 +1,11 @@
 // Station queries of CApp: the radio units and their software, the RUS antenna systems and devices,
 // the antenna line devices, the MCTR elements and the radio-equipment numbering of a configuration.
 #include "app_call.h"
+#include "kolm/kolm_exports_antenna.h"
+#include "kolm/kolm_exports_node.h"
+#include "kolm/kolm_exports_power.h"
+#include "kolm/kolm_exports_transmission.h"
+#include "kolm/kolm_exports_units.h"
 
 #include <algorithm>
 

@@ -5,6 +5,9 @@
 // so that an export that refuses without an error (another long operation running) and writes
 // nothing gives the caller back what it had.
 #include "app_call.h"
+#include "kolm/kolm_exports_climate_alarms.h"
+#include "kolm/kolm_exports_node.h"
+#include "kolm/kolm_exports_transmission.h"
 
 #include <algorithm>
 

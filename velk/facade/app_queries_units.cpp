@@ -5,6 +5,11 @@
 // another long operation running refuses without an error and writes nothing, so the copy that
 // follows gives the caller back what it had.
 #include "app_call.h"
+#include "kolm/kolm_exports_antenna.h"
+#include "kolm/kolm_exports_link.h"
+#include "kolm/kolm_exports_node.h"
+#include "kolm/kolm_exports_power.h"
+#include "kolm/kolm_exports_units.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,6 +2,11 @@
 // reset of a support-system unit, configuration data to a unit, the extended cabinet capabilities
 // and the station password. Each is one request to the connected station; the IDB stays as it is.
 #include "app_call.h"
+#include "kolm/kolm_exports_link.h"
+#include "kolm/kolm_exports_monitors.h"
+#include "kolm/kolm_exports_power.h"
+#include "kolm/kolm_exports_transmission.h"
+#include "kolm/kolm_exports_units.h"
 
 ServiceResult CApp::StartCalibrate()
 {

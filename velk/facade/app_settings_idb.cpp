@@ -5,6 +5,7 @@
 // kolm carries them out and reports their progress through the callback the facade registered; a
 // cancel there ends a read or an install with srCancel.
 #include "app_call.h"
+#include "kolm/kolm_exports_units.h"
 
 ServiceResult CApp::ReadIDB()
 {

@@ -2,6 +2,10 @@
 // connected, kolm sends the element to the station first and changes the IDB only once the station
 // has taken it.
 #include "app_call.h"
+#include "kolm/kolm_exports_climate_alarms.h"
+#include "kolm/kolm_exports_node.h"
+#include "kolm/kolm_exports_power.h"
+#include "kolm/kolm_exports_transmission.h"
 
 ServiceResult CApp::SetPowerSupply(Kolm_PowerSupply* supply)
 {

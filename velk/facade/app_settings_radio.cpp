@@ -3,6 +3,11 @@
 // relations, the MF ring, the DU IDL2 data and the NGS configuration. All but the supervision (written
 // through to the station) and the ALD unique id (the station first) change the IDB in memory only.
 #include "app_call.h"
+#include "kolm/kolm_exports_antenna.h"
+#include "kolm/kolm_exports_node.h"
+#include "kolm/kolm_exports_power.h"
+#include "kolm/kolm_exports_transmission.h"
+#include "kolm/kolm_exports_units.h"
 
 ServiceResult CApp::SetAntennaSupervisionInfo(BYTE sector, BYTE entry,
                                               Kolm_AntennaSupervisionEntry* supervision)

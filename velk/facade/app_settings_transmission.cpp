@@ -3,6 +3,8 @@
 // sources, line build-out, receiver sensitivity, TNOM), the network topology, FDL use, PCM C/D and the
 // Qorv equipment.
 #include "app_call.h"
+#include "kolm/kolm_exports_climate_alarms.h"
+#include "kolm/kolm_exports_transmission.h"
 
 #include <cstring>
 

@@ -2,6 +2,10 @@
 // parameters, the alarm inlets and alarm ports, the hub positions, the cascading order, the shared
 // cabinet, the environment and the configuration id.
 #include "app_call.h"
+#include "kolm/kolm_exports_climate_alarms.h"
+#include "kolm/kolm_exports_node.h"
+#include "kolm/kolm_exports_power.h"
+#include "kolm/kolm_exports_units.h"
 
 ServiceResult CApp::SetHW_Info(FuncType funcType, int instance, const CString& productNumber,
                                const CString& revision, const CString& serialNumber, const CString& freeText)

@@ -4,6 +4,8 @@
 // Records the station library allocates are held by an owner that frees them on every path.
 #include "app_call.h"
 #include "read_hold.h"
+#include "kolm/kolm_exports_power.h"
+#include "kolm/kolm_exports_units.h"
 
 #include <algorithm>
 #include <cstdlib>

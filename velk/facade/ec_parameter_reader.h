@@ -4,7 +4,7 @@
 // writes multi-byte values high byte first; a signed 32-bit value of 0x80000000 means "not available".
 #pragma once
 
-#include "kolm/kolm.h"
+#include "kolm/kolm_reply_records.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,8 @@
 
 #include "facade_callbacks.h"
 
-#include "kolm/kolm.h"
+#include "kolm/kolm_exports_link.h"
+#include "kolm/kolm_results.h"
 
 class CKolm_App
 {

@@ -5,7 +5,7 @@
 
 #include "facade_callbacks.h"
 
-#include "kolm/kolm.h"
+#include "kolm/kolm_results.h"
 
 class IMonitorManager
 {

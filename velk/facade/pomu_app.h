@@ -4,6 +4,7 @@
 #pragma once
 
 #include "facade_callbacks.h"
+#include "pomu/pomu.h"
 
 namespace pomu
 {

@@ -4,11 +4,12 @@
 // the station monitor manager.
 #pragma once
 
+#include "kolm/kolm_exports_monitors.h"
+#include "kolm/kolm_results.h"
 #include "velk/monitors/monitor_object_type.h"
 
 #include "common/common.h"
 #include "general/general.h"
-#include "kolm/kolm.h"
 
 #include <map>
 #include <memory>

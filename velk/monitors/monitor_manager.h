@@ -5,11 +5,12 @@
 // monitor, and each report goes to every user through one of the two report callbacks.
 #pragma once
 
+#include "kolm/kolm_exports_monitors.h"
+#include "kolm/kolm_results.h"
 #include "velk/facade/monitor_manager_if.h"
 #include "velk/monitors/monitor_object_type.h"
 
 #include "general/general.h"
-#include "kolm/kolm.h"
 
 class CCurrentMonitors;
 class CFaultMap;

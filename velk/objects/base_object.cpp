@@ -7,6 +7,8 @@
 #include "object_manager.h"
 
 #include "outside/configure/configure.h"
+#include "velk/facade/app.h"
+#include "velk/facade/quil_app.h"
 
 #include <charconv>
 #include <utility>

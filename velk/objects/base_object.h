@@ -7,10 +7,15 @@
 #include "oper_table.h"
 
 #include "common/common.h"
-#include "velk/facade/app.h"
-#include "velk/facade/quil_app.h"
+#include "general/general.h"
+#include "velk/facade/facade_callbacks.h"
 
 #include <stdexcept>
+
+// The facades are reached through pointers only: the sources that call them include their headers.
+class CApp;
+class CQuil_App;
+class CTableOfMonitorRptInTxt;
 
 // A status parameter an object defines or shows live: kind 2 is read over the second link.
 struct StatusParamStruct

@@ -6,6 +6,8 @@
 #include "object_manager.h"
 
 #include "common/monitor_object_table.h"
+#include "velk/facade/app.h"
+#include "velk/facade/quil_app.h"
 
 #include <algorithm>
 #include <vector>

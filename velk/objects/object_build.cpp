@@ -4,6 +4,7 @@
 #include "object_manager.h"
 #include "general/one_of.h"
 
+#include "velk/facade/app.h"
 #include "velk/facade/read_hold.h"
 #include "velk/objects/config/config_obj.h"
 #include "velk/objects/config/kolm_doka_config_obj.h"

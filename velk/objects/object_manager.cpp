@@ -2,6 +2,8 @@
 // release of a link, the terminal's texts, and freeing the objects of an IDB.
 #include "object_manager.h"
 
+#include "velk/facade/app.h"
+#include "velk/facade/quil_app.h"
 #include "velk/objects/config/config_obj.h"
 #include "idb/idb_obj.h"
 #include "object_call.h"

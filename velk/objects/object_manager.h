@@ -17,6 +17,8 @@
 
 #include <typeinfo>
 
+struct ConnectedUnits;
+struct Kolm_MCTR_ReMCPARelation;
 class CRU_Obj;
 class CRU_PassiveObj;
 class CVelk_Obj;

@@ -1,3 +1,5 @@
+#include "velk/facade/app.h"
+#include "velk/facade/quil_app.h"
 #include "velk/operation/progress_dialog.h"
 
 #include "velk/objects/object_manager.h"

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "velk/automation/automation_blocks.h"
+#include "velk/facade/quil_app.h"
 #include "velk/operation/operation_instance.h"
 
 #include "general/general.h"

@@ -1,3 +1,4 @@
+#include "kolm/kolm_results.h"
 #include "velk/views/empty_view.h"
 
 #include "velk/objects/object_manager.h"

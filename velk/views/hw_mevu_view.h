@@ -4,9 +4,9 @@
 // DUG reached over IDL2, and the cables of every dependency way between them, drawn by the cable page.
 #pragma once
 
+#include "kolm/kolm_idb_records.h"
 #include "velk/views/hw_cable_page_view.h"
 
-#include "kolm/kolm.h"
 #include "platform/core/containers.h"
 
 #include <array>

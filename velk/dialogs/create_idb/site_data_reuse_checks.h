@@ -3,13 +3,13 @@
 // lists ask; the old station is read through a source, the program's answers the IDB object's.
 #pragma once
 
+#include "kolm/kolm_idb_records.h"
 #include "velk/dialogs/create_idb/create_idb_sub_dialogs.h"
 
 #include "general/config_params.h"
 #include "general/conv_tables.h"
 #include "general/general.h"
 #include "general/kolm_types.h"
-#include "kolm/kolm.h"
 #include "platform/core/containers.h"
 
 class CIDB_Obj;

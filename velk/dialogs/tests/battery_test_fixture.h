@@ -6,6 +6,8 @@
 
 #include "define_fixture.h"
 
+#include "kolm/kolm_idb_records.h"
+#include "kolm/kolm_results.h"
 #include "velk/operation/registrations.h"
 
 #include "platform/ui/controls.h"

@@ -5,6 +5,7 @@
 
 #include "unit_station.h"
 
+#include "kolm/kolm_results.h"
 #include "velk/operation/automation_dispatch.h"
 #include "velk/operation/operation_manager.h"
 #include "velk/operation/progress_dialog.h"

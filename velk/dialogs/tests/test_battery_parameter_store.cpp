@@ -2,6 +2,7 @@
 // the cabinets' system voltages where the power system and cabinet type keep them.
 #include "define_fixture.h"
 
+#include "kolm/kolm_idb_records.h"
 #include "velk/dialogs/battery_parameter_writes.h"
 #include "velk/objects/units/battery.h"
 #include "velk/objects/units/cabinet.h"

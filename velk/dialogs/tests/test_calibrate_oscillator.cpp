@@ -5,6 +5,7 @@
 #include "define_fixture.h"
 
 #include "velk/dialogs/calibrate_oscillator.h"
+#include "velk/facade/app.h"
 #include "velk/operation/operation_support.h"
 #include "velk/resources/define_dialog_resources.h"
 

@@ -4,6 +4,7 @@
 // run style through the operation manager's launcher.
 #include "define_fixture.h"
 
+#include "kolm/kolm_exports_units.h"
 #include "velk/dialogs/define_cpri_dialog.h"
 #include "velk/operation/operation_support.h"
 #include "velk/resources/define_dialog_resources.h"

@@ -5,6 +5,7 @@
 #include "define_fixture.h"
 
 #include "velk/dialogs/define_dialog.h"
+#include "velk/facade/app.h"
 #include "velk/operation/operation_support.h"
 #include "velk/objects/units/dxu.h"
 #include "velk/operation/registrations.h"

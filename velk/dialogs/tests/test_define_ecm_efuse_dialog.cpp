@@ -3,6 +3,7 @@
 // an ECM set not present with the managers updated however the dialog ends.
 #include "define_fixture.h"
 
+#include "kolm/kolm_results.h"
 #include "velk/dialogs/define_ecm_efuse_dialog.h"
 #include "velk/objects/units/ecm.h"
 #include "velk/resources/define_dialog_resources.h"

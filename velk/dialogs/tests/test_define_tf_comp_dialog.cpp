@@ -3,6 +3,7 @@
 // values kept from one opening to the next, OK's checks and questions, and the automation entry.
 #include "define_fixture.h"
 
+#include "kolm/kolm_exports_transmission.h"
 #include "velk/dialogs/define_tf_comp_dialog.h"
 #include "velk/objects/station/esb.h"
 #include "velk/operation/operation_support.h"

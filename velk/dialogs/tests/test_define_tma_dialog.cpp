@@ -3,7 +3,9 @@
 // automation entry in its run styles.
 #include "define_fixture.h"
 
+#include "kolm/kolm_exports_units.h"
 #include "velk/dialogs/define_tma_dialog.h"
+#include "velk/facade/app.h"
 #include "velk/resources/define_dialog_resources.h"
 
 #include "platform/ui/ui_script.h"

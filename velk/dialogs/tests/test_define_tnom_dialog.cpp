@@ -4,7 +4,9 @@
 // the automation entry by run style.
 #include "define_fixture.h"
 
+#include "kolm/kolm_exports_transmission.h"
 #include "velk/dialogs/define_tnom_dialog.h"
+#include "velk/facade/app.h"
 #include "velk/objects/station/pcm.h"
 #include "velk/resources/define_dialog_resources.h"
 

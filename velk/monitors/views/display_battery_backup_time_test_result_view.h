@@ -2,6 +2,7 @@
 // it (a DXU, or an ECU where the cabinet has one) under the progress dialog.
 #pragma once
 
+#include "kolm/kolm_reply_records.h"
 #include "velk/monitors/views/display_view_engine.h"
 
 class CDXU_Obj;

@@ -3,6 +3,7 @@
 // under one progress dialog, read once when the view opens.
 #pragma once
 
+#include "kolm/kolm_reply_records.h"
 #include "velk/monitors/views/display_view_engine.h"
 
 #include <functional>

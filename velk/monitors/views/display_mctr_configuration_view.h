@@ -5,7 +5,7 @@
 
 #include "velk/monitors/views/quil_report_view.h"
 
-#include "kolm/kolm.h"
+#include "kolm/kolm_idb_records.h"
 
 class CDisplayMCTR_ConfigurationView : public CQuilReportView<CDisplayMCTR_ConfigurationView>
 {

@@ -3,6 +3,8 @@
 // supervision defaults.
 #include "config_obj.h"
 
+#include "kolm/kolm_exports_power.h"
+#include "kolm/kolm_exports_units.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "general/config_params.h"
-#include "kolm/kolm.h"
+#include "kolm/kolm_idb_records.h"
 #include "platform/core/cstring.h"
 
 class CMCTR_PowerConfiguration

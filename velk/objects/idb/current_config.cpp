@@ -3,6 +3,8 @@
 // that start from the current configuration. Nothing in the IDB changes.
 #include "idb_obj.h"
 
+#include "kolm/kolm_exports_units.h"
+#include "velk/facade/app.h"
 #include "velk/objects/config/idb_utils_operations.h"
 #include "velk/objects/config/mctr_power_configuration.h"
 #include "velk/objects/config/config_obj.h"

@@ -3,6 +3,7 @@
 // and the key-value map the automation interface answers.
 #include "idb_obj.h"
 
+#include "velk/facade/app.h"
 #include "velk/objects/config/idb_utils_operations.h"
 #include "velk/objects/config/mctr_power_configuration.h"
 #include "velk/objects/config/config_obj.h"

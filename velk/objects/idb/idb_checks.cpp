@@ -4,6 +4,7 @@
 // IDB in memory.
 #include "idb_obj.h"
 
+#include "velk/facade/app.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
 #include "velk/objects/station/pcm.h"

@@ -2,6 +2,7 @@
 // the label of the terminal release that created it.
 #include "idb_obj.h"
 
+#include "velk/facade/app.h"
 #include "velk/objects/idb/data_file.h"
 
 #include "velk/objects/object_call.h"

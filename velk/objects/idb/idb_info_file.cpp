@@ -2,6 +2,7 @@
 // built here the configuration it was built from, for a read or opened one its current configuration.
 #include "idb_obj.h"
 
+#include "velk/facade/app.h"
 #include "velk/objects/object_call.h"
 
 #include "general/general_log.h"

@@ -3,6 +3,7 @@
 // Every line ends in CR LF.
 #include "idb_obj.h"
 
+#include "velk/facade/app.h"
 #include "velk/facade/read_hold.h"
 #include "velk/objects/config/config_obj.h"
 #include "velk/objects/config/mctr_power_configuration.h"

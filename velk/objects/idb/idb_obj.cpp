@@ -1,5 +1,7 @@
 #include "idb_obj.h"
 
+#include "kolm/kolm_exports_units.h"
+#include "velk/facade/app.h"
 #include "velk/facade/read_hold.h"
 #include "velk/objects/config/config_obj.h"
 

@@ -5,6 +5,9 @@
 // operation table, and answers the IDB questions of the views, dialogs and unit objects.
 #pragma once
 
+#include "kolm/kolm_exports_idb.h"
+#include "kolm/kolm_idb_records.h"
+#include "velk/facade/app_records.h"
 #include "velk/objects/base_object.h"
 
 #include "general/config_params.h"

@@ -4,6 +4,7 @@
 // initial values of three station records.
 #include "idb_obj.h"
 
+#include "velk/facade/app.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
 #include "velk/objects/units/antenna.h"

@@ -3,6 +3,7 @@
 // the station object's TRX-to-MCTR allocation.
 #include "idb_obj.h"
 
+#include "velk/facade/app.h"
 #include "velk/facade/read_hold.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"

@@ -2,6 +2,7 @@
 // depend on an IDB in memory answering their no-IDB value without one.
 #include "idb_obj.h"
 
+#include "velk/facade/app.h"
 #include "velk/objects/object_call.h"
 
 #include "general/basic_config_info.h"

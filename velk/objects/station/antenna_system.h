@@ -2,6 +2,7 @@
 // "ANTENNA SYSTEM-" and the system's letter, or on the newer family "ANTENNA SECTOR-" and its index).
 #pragma once
 
+#include "kolm/kolm_exports_power.h"
 #include "velk/objects/base_object.h"
 
 class CAntennaObj;

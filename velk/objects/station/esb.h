@@ -2,6 +2,7 @@
 // instance. Read and written through the facade; shown in the information and macro texts.
 #pragma once
 
+#include "kolm/kolm_idb_records.h"
 #include "velk/objects/base_object.h"
 
 class CESB_Obj : public TOperTable<CESB_Obj, CBaseObject>

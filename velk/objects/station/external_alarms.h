@@ -3,6 +3,7 @@
 // through the facade on every call; the object keeps nothing of its own between calls.
 #pragma once
 
+#include "kolm/kolm_idb_records.h"
 #include "velk/objects/base_object.h"
 
 // The inlet records of one read: the facade hands over new records (and alarm texts), freed here.

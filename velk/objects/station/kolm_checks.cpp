@@ -3,6 +3,7 @@
 // software's key attributes say it supports. The callers show the texts; 29 means inconsistencies.
 #include "station_objects.h"
 
+#include "kolm/kolm_exports_units.h"
 #include "velk/objects/config/config_obj.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"

@@ -1,5 +1,7 @@
 #include "kolm_micro.h"
 
+#include "velk/facade/app.h"
+#include "velk/facade/quil_app.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/units/radio_objects.h"
 

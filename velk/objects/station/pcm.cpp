@@ -1,5 +1,6 @@
 #include "pcm.h"
 
+#include "velk/facade/app.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"

@@ -4,6 +4,8 @@
 // shown in the information and macro texts.
 #pragma once
 
+#include "kolm/kolm_idb_records.h"
+#include "velk/facade/app_records.h"
 #include "velk/objects/base_object.h"
 
 #include <array>

@@ -2,6 +2,8 @@
 
 #include "aots.h"
 
+#include "velk/facade/app.h"
+#include "velk/facade/quil_app.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
 

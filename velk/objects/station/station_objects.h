@@ -3,10 +3,12 @@
 // grow them; here they have their constructors and what the object model core calls.
 #pragma once
 
+#include "kolm/kolm_exports_idb.h"
+#include "kolm/kolm_idb_records.h"
+#include "kolm/kolm_reply_records.h"
+#include "velk/facade/app_records.h"
 #include "velk/objects/base_object.h"
 #include "velk/objects/object_manager.h"
-#include "velk/facade/app.h"
-#include "velk/facade/quil_app.h"
 #include "velk/objects/station/check_records.h"
 #include "velk/objects/station/read_key_attribute.h"
 #include "velk/objects/units/ru_main.h"

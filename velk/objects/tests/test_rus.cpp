@@ -4,6 +4,9 @@
 #include "chain_station.h"
 #include "current_config_station.h"
 
+#include "kolm/kolm_exports_antenna.h"
+#include "kolm/kolm_idb_records.h"
+#include "kolm/kolm_results.h"
 #include "velk/objects/units/reg.h"
 #include "velk/objects/units/rus.h"
 #include "velk/objects/units/rus_rus_cpri.h"

@@ -6,6 +6,8 @@
 
 #include "ru_passive.h"
 
+#include "kolm/kolm_exports_power.h"
+
 class CAntennaObj : public TOperTable<CAntennaObj, CRU_PassiveObj>
 {
 public:

@@ -1,5 +1,6 @@
 #include "battery.h"
 
+#include "velk/facade/app.h"
 #include "velk/objects/object_call.h"
 
 #include <vector>

@@ -5,6 +5,7 @@
 
 #include "info_rows.h"
 #include "ru_passive.h"
+#include "velk/facade/app_records.h"
 
 // The battery parameter record, field by field "EX0001" to "EX0012": three voltages in tenths of a
 // volt, the alarm raise limit and hysteresis (degrees Celsius), the charging mode, "EX0007" and

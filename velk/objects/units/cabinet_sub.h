@@ -5,6 +5,7 @@
 
 #include "info_rows.h"
 #include "ru_active.h"
+#include "kolm/kolm_idb_records.h"
 
 #include <vector>
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cable.h"
+#include "kolm/kolm_idb_records.h"
 
 class CDUG_RUS_CableObj : public TOperTable<CDUG_RUS_CableObj, CCableObj>
 {

@@ -1,5 +1,7 @@
 #include "dxu.h"
 
+#include "velk/facade/app.h"
+#include "velk/facade/quil_app.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "ru_main.h"
+#include "kolm/kolm_idb_records.h"
+#include "kolm/kolm_reply_records.h"
 
 class CDXU_Obj : public TOperTable<CDXU_Obj, CRU_MainObj>
 {

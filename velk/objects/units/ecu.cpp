@@ -1,5 +1,7 @@
 #include "ecu.h"
 
+#include "velk/facade/app.h"
+#include "velk/facade/quil_app.h"
 #include "velk/objects/object_call.h"
 
 namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ru_main.h"
+#include "kolm/kolm_reply_records.h"
 
 class CECU_Obj : public TOperTable<CECU_Obj, CRU_MainObj>
 {

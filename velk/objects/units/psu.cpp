@@ -1,5 +1,6 @@
 #include "psu.h"
 
+#include "velk/facade/app.h"
 #include "velk/objects/object_manager.h"
 
 bool ResetSupportedByCabinetFamily(int instance)

@@ -2,6 +2,8 @@
 // the group log, and the station operations through its radio units.
 #include "reg.h"
 
+#include "velk/facade/app.h"
+#include "velk/facade/quil_app.h"
 #include "velk/objects/config/config_obj.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"

@@ -4,6 +4,8 @@
 #include "rus.h"
 
 #include "cable.h"
+#include "velk/facade/app.h"
+#include "velk/facade/quil_app.h"
 #include "velk/objects/config/config_obj.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"

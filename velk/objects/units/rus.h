@@ -6,6 +6,7 @@
 #pragma once
 
 #include "radio_objects.h"
+#include "kolm/kolm_idb_records.h"
 
 class CCableObj;
 

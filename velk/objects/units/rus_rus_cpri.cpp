@@ -2,6 +2,7 @@
 
 #include "dug_rus.h"
 
+#include "velk/facade/app.h"
 #include "velk/objects/object_call.h"
 #include "velk/objects/object_manager.h"
 

@@ -1,3 +1,4 @@
+#include "velk/facade/app.h"
 #include "velk/operation/idb/install_idb_operation.h"
 
 #include "velk/objects/idb/idb_obj.h"

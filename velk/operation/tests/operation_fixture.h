@@ -6,6 +6,7 @@
 #include "objects_fixture.h"
 #include "sound_transmission.h"
 
+#include "kolm/kolm_exports_units.h"
 #include "velk/operation/operation_manager.h"
 #include "velk/operation/progress_dialog.h"
 

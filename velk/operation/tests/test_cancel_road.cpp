@@ -10,6 +10,7 @@
 #include "quil_client/internal/quil_com.h"
 #include "test_support/ip_route.h"
 #include "tools/station_sim/station_tcp.h"
+#include "velk/facade/app.h"
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // dialog offscreen, the connection dialogs as doubles and the Quil link answered by the test.
 #include "link_fixture.h"
 
+#include "velk/facade/app.h"
 #include "velk/objects/station/aots.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/resources/velk_resources.h"

@@ -2,6 +2,7 @@
 // answer, "unknown" for any other object; the TRX mapping is the IDB object's load.
 #include "operation_fixture.h"
 
+#include "velk/facade/app.h"
 #include "velk/objects/object_manager.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/objects/units/alna.h"

@@ -3,6 +3,7 @@
 // and the links brought back, the reports, the cancel, and the transmission check of a remote terminal.
 #include "link_fixture.h"
 
+#include "velk/facade/app.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/units/alna.h"
 #include "velk/operation/idb/install_idb_operation.h"

@@ -5,6 +5,7 @@
 // frame destroyed unseen when its view has nothing to show, the Transmission message on cabinet 41.
 #include "display_fixture.h"
 
+#include "kolm/kolm_exports_transmission.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/station/site_objects.h"
 #include "velk/objects/station/station_objects.h"

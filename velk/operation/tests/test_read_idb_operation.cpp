@@ -3,6 +3,7 @@
 // disconnects with its text.
 #include "link_fixture.h"
 
+#include "velk/facade/app.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/operation/idb/idb_station_checks.h"

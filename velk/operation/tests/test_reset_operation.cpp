@@ -5,6 +5,7 @@
 // unit without a reset left alone, and automation without a box.
 #include "operation_fixture.h"
 
+#include "velk/facade/app.h"
 #include "velk/objects/config/config_obj.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/station/site_objects.h"

@@ -7,6 +7,7 @@
 #include "program_fixture.h"
 
 #include "velk/dialogs/create_idb/create_idb_dialog.h"
+#include "velk/facade/app.h"
 #include "velk/resources/create_idb_resources.h"
 
 #include "general/conv_tables.h"

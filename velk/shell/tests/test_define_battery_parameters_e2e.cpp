@@ -6,6 +6,7 @@
 #include "program_fixture.h"
 
 #include "velk/dialogs/define_battery_parameters_dialog.h"
+#include "velk/facade/app.h"
 #include "velk/objects/units/battery.h"
 #include "velk/resources/battery_parameters_resources.h"
 

@@ -5,6 +5,7 @@
 #include "program_fixture.h"
 
 #include "velk/dialogs/define_climate_dialog.h"
+#include "velk/facade/app.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/resources/define_dialog_resources.h"
 

@@ -4,6 +4,7 @@
 // keeps them through Save and Open.
 #include "program_fixture.h"
 
+#include "velk/facade/app.h"
 #include "velk/objects/station/esb.h"
 #include "velk/objects/units/feeder.h"
 #include "velk/resources/define_dialog_resources.h"

@@ -4,6 +4,7 @@
 #include "program_fixture.h"
 
 #include "velk/dialogs/define_tnom_dialog.h"
+#include "velk/facade/app.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/operation/operation_manager.h"
 #include "velk/resources/define_dialog_resources.h"

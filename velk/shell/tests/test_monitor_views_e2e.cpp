@@ -5,6 +5,7 @@
 // changes a status text, and Disconnect appends the stop text once to the unit's status.
 #include "program_fixture.h"
 
+#include "velk/facade/app.h"
 #include "velk/monitors/views/display_status_view.h"
 #include "velk/objects/station/sotrxc.h"
 #include "velk/objects/station/station_objects.h"

@@ -3,6 +3,7 @@
 // real dialogs answered by script, and the station simulator on a loopback port as the station.
 #include "program_fixture.h"
 
+#include "velk/facade/app.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/objects/units/rus.h"
 #include "velk/operation/display/base_display_view.h"

@@ -5,6 +5,7 @@
 // client, the station's hardware, the TNOM written through its dialog and a monitor of its main unit.
 #include "program_fixture.h"
 
+#include "velk/facade/app.h"
 #include "velk/facade/quil/quil_client_adapter.h"
 #include "velk/monitors/views/monitor_selection_dialog.h"
 #include "velk/objects/station/station_objects.h"

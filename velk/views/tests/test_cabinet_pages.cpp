@@ -5,6 +5,7 @@
 // controls where their rows in dialog units put them, with its picture.
 #include "views_fixture.h"
 
+#include "kolm/kolm_exports_units.h"
 #include "velk/resources/cabinet_resources.h"
 #include "velk/views/cabinet/cabinetbemi_view.h"
 #include "velk/views/cabinet/cabinetbira_view.h"

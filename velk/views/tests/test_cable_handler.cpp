@@ -4,6 +4,8 @@
 // way (the radio-group rules) and its Filter box.
 #include "hw_fixture.h"
 
+#include "kolm/kolm_exports_units.h"
+#include "velk/facade/app.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/oper_table.h"
 #include "velk/views/cable_handler.h"

@@ -4,6 +4,7 @@
 // a second click.
 #include "hw_fixture.h"
 
+#include "kolm/kolm_results.h"
 #include "velk/operation/operation_manager.h"
 #include "velk/operation/progress_dialog.h"
 #include "velk/resources/command_ids.h"

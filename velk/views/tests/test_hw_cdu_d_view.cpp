@@ -4,6 +4,7 @@
 // faults of the IDB it goes on after, and its golden table and picture.
 #include "widget_view_fixture.h"
 
+#include "kolm/kolm_results.h"
 #include "velk/views/hw_cdu_d_view.h"
 
 #include "general/conv_tables.h"

@@ -4,6 +4,7 @@
 // micro-station objects, and its golden table and picture.
 #include "widget_view_fixture.h"
 
+#include "kolm/kolm_results.h"
 #include "velk/views/hw_micro_view.h"
 
 #include "test_support/golden.h"

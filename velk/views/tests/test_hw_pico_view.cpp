@@ -4,6 +4,7 @@
 #include "hw_fixture.h"
 #include "shown_cables.h"
 
+#include "kolm/kolm_results.h"
 #include "velk/objects/units/ru.h"
 #include "velk/views/hw_pico_view.h"
 

@@ -4,6 +4,7 @@
 #include "hw_pens.h"
 #include "widget_view_fixture.h"
 
+#include "kolm/kolm_results.h"
 #include "velk/objects/units/ru.h"
 #include "velk/views/hw_view.h"
 

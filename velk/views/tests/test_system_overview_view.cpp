@@ -3,6 +3,7 @@
 // mark, each control where its template row puts it, and the picture of each terminal type.
 #include "views_fixture.h"
 
+#include "velk/facade/app.h"
 #include "velk/resources/view_resources.h"
 #include "velk/views/system_overview_view.h"
 

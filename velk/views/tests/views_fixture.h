@@ -5,6 +5,7 @@
 
 #include "unit_station.h"
 
+#include "kolm/kolm_results.h"
 #include "velk/resources/velk_resources.h"
 #include "velk/views/view_module.h"
 

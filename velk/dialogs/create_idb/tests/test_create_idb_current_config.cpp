@@ -7,6 +7,8 @@
 
 #include "../../tests/hub_position_host.h"
 
+#include "kolm/kolm_exports_antenna.h"
+#include "kolm/kolm_exports_units.h"
 #include "velk/dialogs/create_idb/create_idb_current_config.h"
 #include "velk/dialogs/create_idb/create_idb_antenna_sector_rus_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_cabinet_dialog.h"
@@ -15,6 +17,7 @@
 #include "velk/dialogs/create_idb/create_idb_standard_list_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_sub_dialogs.h"
 #include "velk/dialogs/create_idb/radio_equipment_setup_dialog.h"
+#include "velk/facade/app.h"
 #include "velk/resources/create_idb_resources.h"
 #include "velk/objects/idb/current_config_fields.h"
 #include "velk/operation/operation_manager.h"

@@ -3,6 +3,7 @@
 #include "create_idb_fixture.h"
 
 #include "general/general_log.h"
+#include "kolm/kolm_exports_transmission.h"
 #include "platform/core/messages.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/help.h"

@@ -4,6 +4,7 @@
 #include "create_idb_fixture.h"
 #include "standard_list_data.h"
 
+#include "kolm/kolm_results.h"
 #include "velk/dialogs/create_idb/create_idb_standard_list_dialog.h"
 #include "velk/operation/operation_support.h"
 #include "velk/operation/progress_dialog.h"

@@ -3,6 +3,7 @@
 // that does not answer, not connected, a cancel, a radio group).
 #include "views_fixture.h"
 
+#include "velk/facade/app.h"
 #include "velk/monitors/views/display_faulty_ru_view.h"
 #include "velk/monitors/views/display_hub_position_view.h"
 #include "velk/monitors/views/display_info_view.h"

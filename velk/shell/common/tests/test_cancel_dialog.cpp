@@ -4,6 +4,7 @@
 // program refreshed only once the read has returned and the dialog goes.
 #include "common_fixture.h"
 
+#include "velk/facade/app.h"
 #include "velk/resources/shared_dialog_resources.h"
 #include "velk/shell/common/cancel_dialog.h"
 
