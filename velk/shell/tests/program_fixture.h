@@ -29,7 +29,7 @@
 #include "velk/resources/connect_dialog_resources.h"
 #include "velk/program/velk_main.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/kolm.h"
 #include "platform/core/child_process.h"

@@ -1,4 +1,4 @@
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 
 #include "kolm/dbh/dbh_cdb_obj.h"
 #include "kolm/dbh/dbh_misc.h"

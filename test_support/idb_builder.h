@@ -1,7 +1,7 @@
 // The test image builder for whole IDBs: a CDB of any struct revision (every station-level row the
 // revision has, zeroed, the DB id naming the revision, the four generations of unit lists marking the
 // units asked for), then one unit DB per unit in image order, built of the schema tests' block images.
-// Shared by the tests of the in-memory IDB and its accessors.
+// Shared by the test programs of the in-memory IDB, its accessors and everything above that needs an IDB.
 #pragma once
 
 #include "general/conv_tables.h"
@@ -14,7 +14,7 @@
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "platform/core/messages.h"
 
-#include "unit_block_images.h"
+#include "kolm/dbh/tests/unit_block_images.h"
 
 #include <algorithm>
 #include <array>
