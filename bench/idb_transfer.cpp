@@ -5,7 +5,7 @@
 // no fixed pause; the install's are reported apart (300 ms a segment over TCP/IP, 2000 ms before the
 // reconnect), from the segment count of the same image.
 #include "kolm/dbh/idb/dbh_idb_obj.h"
-#include "kolm/dbh/tests/idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "kolm/protocol/kolm_connection.h"
 #include "kolm/protocol/kolm_session.h"
 #include "kolm/protocol/kolm_transfer.h"

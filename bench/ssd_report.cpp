@@ -9,7 +9,7 @@
 #include "kolm/dbh/idb/idb_report_file.h"
 #include "kolm/dbh/storage.h"
 
-#include "kolm/dbh/tests/idb_builder.h"
+#include "test_support/idb_builder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,7 +12,7 @@
 #include "velk/facade/quil/quil_client_adapter.h"
 #include "velk/objects/unit_class_table.h"
 
-#include "kolm/dbh/tests/idb_builder.h"
+#include "test_support/idb_builder.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "general/general.h"
 #include "outside/configure/configure.h"
 #include "platform/ui/help.h"
-#include "velk/dialogs/connection_dialogs_install.h"
+#include "velk/dialogs/connection/connection_dialogs_install.h"
 #include "velk/dialogs/define_dialogs_install.h"
 #include "velk/dialogs/create_idb/create_idb_antenna_sector_dialog.h"
 #include "velk/dialogs/create_idb/create_idb_antenna_sector_rus_dialog.h"

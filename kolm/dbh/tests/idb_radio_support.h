@@ -7,7 +7,7 @@
 #include "kolm/dbh/dbh_misc.h"
 #include "kolm/dbh/unit_blocks.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 
 #include <functional>
 #include <map>

@@ -4,7 +4,7 @@
 #include "kolm/dbh/dbh_record_element.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 
 #include <string>
 #include <utility>

@@ -5,7 +5,7 @@
 
 #include "platform/core/messages.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 
 namespace
 {

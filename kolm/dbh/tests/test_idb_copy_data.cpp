@@ -9,7 +9,7 @@
 
 #include "platform/core/messages.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 
 #include <cstring>
 #include <functional>

@@ -6,7 +6,7 @@
 
 #include "platform/core/messages.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // and values, and a count past the cabinets refused as bad data, not as a broken contract.
 #include "kolm/dbh/dbh_cdb_obj.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 
 namespace
 {

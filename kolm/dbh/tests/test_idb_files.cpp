@@ -3,7 +3,7 @@
 #include "general/user_info.h"
 #include "kolm/dbh/idb/idb_internal.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>

@@ -1,6 +1,6 @@
 // External alarms read back from an IDB whose lists are full store again unchanged: each list takes
 // exactly its own inlets, and an entry that a list holds for another list's inlet is not read.
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 // The test image builder's images are sound input: building and loading them, bare and full, with and
 // without unit DBs, at the revisions that lay the block out differently raises no error box and writes
 // nothing to the error file.
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 
 namespace
 {

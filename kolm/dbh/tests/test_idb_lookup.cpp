@@ -1,6 +1,6 @@
 // The unit lookups: the kind table, the marks of units in the copy each number is read from, the units
 // of a type, every unit, the array index and the unit behind an item id.
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include "kolm/dbh/dbh_misc.h"
 #include "test_support/golden.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 
 #include <cstdlib>
 #include <filesystem>

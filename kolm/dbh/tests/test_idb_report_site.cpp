@@ -4,7 +4,7 @@
 #include "kolm/dbh/dbh_cdb_obj.h"
 #include "kolm/dbh/idb/idb_report_file.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 
 #include "kolm/dbh/elements/unit_elements_position.h"
 #include "kolm/dbh/elements/elements_identity.h"

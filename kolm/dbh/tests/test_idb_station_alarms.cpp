@@ -3,7 +3,7 @@
 #include "kolm/dbh/dbh_cdb_obj.h"
 #include "kolm/dbh/unit_blocks.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // support-unit attributes, read and written in place.
 #include "kolm/dbh/dbh_cdb_obj.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 
 #include <cstring>
 

@@ -4,7 +4,7 @@
 #include "kolm/dbh/dbh_cdb_obj.h"
 #include "kolm/dbh/elements/elements_cabinet.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 
 #include <cstring>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "general/conv_tables.h"
 #include "kolm/dbh/dbh_cdb_obj.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // image taken in from the station, with the sizes a hostile or broken station sends.
 #include "general/zlib_manager.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 
 #include <cstdlib>
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include "kolm/dbh/dbh_cdb_obj.h"
 #include "kolm/dbh/elements/unit_elements_connections.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 
 namespace
 {

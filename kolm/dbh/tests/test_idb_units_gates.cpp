@@ -3,7 +3,7 @@
 // unit and kind gates on a unit that is not marked or of the wrong kind.
 #include "kolm/kolm.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 
 #include <functional>
 

@@ -7,7 +7,7 @@
 #include "kolm/dbh/elements/unit_elements_position.h"
 #include "kolm/kolm.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 
 #include <cstring>
 #include <functional>

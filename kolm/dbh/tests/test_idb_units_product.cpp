@@ -5,7 +5,7 @@
 #include "kolm/dbh/elements/unit_elements_identity.h"
 #include "kolm/dbh/elements/unit_elements_position.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 
 #include <cstring>
 #include <functional>

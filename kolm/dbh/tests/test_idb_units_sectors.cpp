@@ -4,7 +4,7 @@
 #include "kolm/dbh/elements/elements_identity.h"
 #include "kolm/dbh/elements/elements_relations.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 
 #include <cstring>
 

@@ -10,7 +10,7 @@
 #include "kolm/dbh/elements/unit_elements_main.h"
 #include "kolm/dbh/elements/unit_elements_position.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 
 #include <cstdlib>
 #include <cstring>

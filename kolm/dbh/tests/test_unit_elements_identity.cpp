@@ -8,7 +8,7 @@
 
 #include "general/general_log.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "unit_element_support.h"
 
 #include <cstring>

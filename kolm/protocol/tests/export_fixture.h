@@ -6,7 +6,7 @@
 
 #include "general/conv_tables.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
-#include "kolm/dbh/tests/idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "kolm/protocol/kolm_connection.h"
 
 #include <fstream>

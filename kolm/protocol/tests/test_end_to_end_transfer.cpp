@@ -4,7 +4,7 @@
 
 #include "general/zlib_manager.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
-#include "kolm/dbh/tests/idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "kolm/protocol/kolm_connection.h"
 #include "kolm/protocol/kolm_transfer.h"
 #include "outside/pls_ylda/internal/pls_ylda_internal.h"

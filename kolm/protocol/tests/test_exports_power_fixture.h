@@ -6,7 +6,7 @@
 
 #include "general/trace.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
-#include "kolm/dbh/tests/idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "kolm/protocol/kolm_connection.h"
 
 #include <map>

@@ -3,7 +3,7 @@
 
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/idb/idb_report_file.h"
-#include "kolm/dbh/tests/idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "kolm/protocol/kolm_connection.h"
 #include "kolm/kolm.h"
 #include "kolm/protocol/kolm_session.h"

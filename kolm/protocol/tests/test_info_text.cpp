@@ -5,7 +5,7 @@
 #include "kolm/dbh/dbh_cdb_obj.h"
 #include "kolm/dbh/elements/elements_identity.h"
 #include "kolm/dbh/format_dbh.h"
-#include "kolm/dbh/tests/idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "kolm/kolm.h"
 #include "kolm/protocol/kolm_transfer.h"
 #include "test_support/golden.h"

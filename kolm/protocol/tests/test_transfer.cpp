@@ -2,8 +2,10 @@
 // fake station serves the image in segments, takes an installed one, and drops the link where asked.
 #include "protocol_fixture.h"
 
-// The image builder of the IDB tests is compiled here once for this test program.
-#include "kolm/dbh/tests/idb_builder.cpp"
+// The image builder of the IDB tests is compiled here once for this test program, with the program's
+// own test data folder: it holds no element goldens, so the station-level rows of its images stay
+// zeroed, which these tests' expected records are made for.
+#include "test_support/idb_builder.cpp"
 
 #include "general/zlib_manager.h"
 #include "kolm/dbh/dbh_cdb_obj.h"

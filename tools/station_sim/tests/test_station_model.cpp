@@ -6,7 +6,7 @@
 
 #include "general/conv_tables.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "kolm/protocol/signal_catalogue.h"
 
 #include <arpa/inet.h>

@@ -3,7 +3,7 @@
 #include "protocol_fixture.h"
 
 #include "general/conv_tables.h"
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "kolm/dbh/dbh_cdb_obj.h"
 #include "kolm/protocol/element_writes.h"
 #include "kolm/protocol/kolm_transfer.h"

@@ -5,9 +5,9 @@
 
 #include "view_bar_fixture.h"
 
-#include "velk/dialogs/connect_kolm_dialog.h"
-#include "velk/dialogs/connect_rvelkip_dialog.h"
-#include "velk/dialogs/connection_parameter_post.h"
+#include "velk/dialogs/connection/connect_kolm_dialog.h"
+#include "velk/dialogs/connection/connect_rvelkip_dialog.h"
+#include "velk/dialogs/connection/connection_parameter_post.h"
 #include "velk/resources/connect_dialog_resources.h"
 
 #include "platform/ui/tree_ctrl.h"

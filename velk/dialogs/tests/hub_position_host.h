@@ -5,7 +5,7 @@
 
 #include "unit_station.h"
 
-#include "velk/dialogs/hub_position_rules.h"
+#include "velk/dialogs/node/hub_position_rules.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"

@@ -7,7 +7,7 @@
 
 #include "velk/facade/app_call.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "kolm/dbh/elements/elements_identity.h"
 #include "kolm/dbh/elements/elements_power.h"
 #include "kolm/dbh/elements/elements_supervision.h"

@@ -7,7 +7,7 @@
 #include "velk/facade/kolm_app.h"
 
 #include "common/registry_helpers.h"
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "kolm/protocol/kolm_transfer.h"
 #include "outside/pls_ylda/internal/pls_ylda_internal.h"
 #include "rvelk_ip/rvelk_ip.h"

@@ -13,7 +13,7 @@
 #include "general/error_handler.h"
 #include "general/trace.h"
 #include "general/user_info.h"
-#include "kolm/dbh/tests/idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "kolm/protocol/kolm_connection.h"
 #include "kolm/protocol/kolm_session.h"
 #include "kolm/protocol/kolm_transfer.h"

@@ -12,7 +12,7 @@
 #include "velk/objects/object_manager.h"
 #include "velk/objects/station/station_objects.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "kolm/protocol/kolm_transfer.h"
 #include "test_support/ip_route.h"
 #include "tools/station_sim/station_tcp.h"

@@ -2,7 +2,7 @@
 // report the facade passes to the object manager, while connected and while an IDB is being read.
 #include "objects_fixture.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "kolm/protocol/kolm_transfer.h"
 #include "test_support/ip_route.h"
 #include "tools/station_sim/station_tcp.h"

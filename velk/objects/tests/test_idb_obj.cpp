@@ -6,7 +6,7 @@
 #include "velk/objects/units/dxu.h"
 #include "velk/objects/units/radio_objects.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "kolm/dbh/elements/unit_elements_identity.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/dbh/unit_blocks.h"

@@ -3,7 +3,7 @@
 // the instance shifts, the radio model names by IDB revision, the UC/HC switches and the order.
 #include "objects_fixture.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "kolm/protocol/kolm_transfer.h"
 #include "test_support/ip_route.h"
 #include "tools/station_sim/station_tcp.h"

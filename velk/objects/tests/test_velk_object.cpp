@@ -2,7 +2,7 @@
 // parameters it keeps and shows, the secrets it keeps out of every text, and the terminal menu.
 #include "objects_fixture.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "kolm/protocol/kolm_transfer.h"
 #include "test_support/ip_route.h"
 #include "outside/pls_ylda/internal/pls_ylda_internal.h"

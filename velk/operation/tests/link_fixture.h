@@ -8,7 +8,7 @@
 #include "velk/operation/link/connect_operations.h"
 #include "velk/operation/link/connection_dialogs.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "kolm/protocol/kolm_transfer.h"
 #include "outside/pls_ylda/internal/pls_ylda_internal.h"
 #include "test_support/ip_route.h"

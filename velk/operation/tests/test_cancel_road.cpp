@@ -4,7 +4,7 @@
 // clears them again.
 #include "operation_fixture.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "kolm/protocol/kolm_transfer.h"
 #include "kolm/protocol/tcom.h"
 #include "quil_client/internal/quil_com.h"

@@ -16,7 +16,7 @@
 #include "velk/shell/view_sheet.h"
 #include "velk/shell/floating_dialog_bar.h"
 #include "velk/views/base_view.h"
-#include "velk/dialogs/define_tnom_dialog.h"
+#include "velk/dialogs/transmission/define_tnom_dialog.h"
 #include "velk/resources/define_dialog_resources.h"
 #include "velk/views/hw_cable_page_view.h"
 #include "velk/views/view_object_button.h"
@@ -29,7 +29,7 @@
 #include "velk/resources/connect_dialog_resources.h"
 #include "velk/program/velk_main.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "kolm/kolm.h"
 #include "platform/core/child_process.h"

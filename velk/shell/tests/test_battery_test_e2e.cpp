@@ -5,7 +5,7 @@
 // result window.
 #include "program_fixture.h"
 
-#include "velk/dialogs/define_battery_test_parameters.h"
+#include "velk/dialogs/battery/define_battery_test_parameters.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/objects/units/dxu.h"
 #include "velk/operation/operation_manager.h"

@@ -5,8 +5,8 @@
 // battery's "Change &Battery..." disconnects and reconnects the battery on the simulator.
 #include "program_fixture.h"
 
-#include "velk/dialogs/change_battery_dialog.h"
-#include "velk/dialogs/check_battery_backup_time_dialog.h"
+#include "velk/dialogs/battery/change_battery_dialog.h"
+#include "velk/dialogs/battery/check_battery_backup_time_dialog.h"
 #include "velk/facade/quil/quil_client_adapter.h"
 #include "velk/objects/units/battery.h"
 #include "velk/resources/battery_check_resources.h"

@@ -13,7 +13,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/ui_script.h"
 #include "platform/ui/win_app.h"
-#include "velk/dialogs/calibrate_oscillator.h"
+#include "velk/dialogs/transmission/calibrate_oscillator.h"
 #include "velk/objects/oper_table.h"
 #include "velk/objects/station/managed_objects.h"
 #include "velk/objects/units/radio_objects.h"

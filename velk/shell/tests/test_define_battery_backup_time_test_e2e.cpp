@@ -4,7 +4,7 @@
 // IDB opened from its file and no link the same dialog writes the IDB only.
 #include "program_fixture.h"
 
-#include "velk/dialogs/define_battery_backup_time_test_dialog.h"
+#include "velk/dialogs/battery/define_battery_backup_time_test_dialog.h"
 #include "velk/resources/backup_time_test_resources.h"
 
 #include "kolm/dbh/elements/element_numbers.h"

@@ -5,7 +5,7 @@
 // file and no link the same writes reach the IDB only.
 #include "program_fixture.h"
 
-#include "velk/dialogs/define_battery_parameters_dialog.h"
+#include "velk/dialogs/battery/define_battery_parameters_dialog.h"
 #include "velk/facade/app.h"
 #include "velk/objects/units/battery.h"
 #include "velk/resources/battery_parameters_resources.h"

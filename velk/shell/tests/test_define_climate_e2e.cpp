@@ -4,7 +4,7 @@
 // older-family IDB opened from its file stores the configuration database's parameter set chosen.
 #include "program_fixture.h"
 
-#include "velk/dialogs/define_climate_dialog.h"
+#include "velk/dialogs/climate/define_climate_dialog.h"
 #include "velk/facade/app.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/resources/define_dialog_resources.h"

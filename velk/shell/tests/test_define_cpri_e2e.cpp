@@ -3,7 +3,7 @@
 // in the IDB, and they read back after Save and Open.
 #include "program_fixture.h"
 
-#include "velk/dialogs/define_cpri_dialog.h"
+#include "velk/dialogs/transmission/define_cpri_dialog.h"
 #include "velk/objects/units/dxu.h"
 #include "velk/operation/operation_support.h"
 #include "velk/resources/define_dialog_resources.h"

@@ -7,7 +7,7 @@
 
 #include "velk/dialogs/tests/define_fixture.h"
 
-#include "velk/dialogs/define_ecm_efuse_dialog.h"
+#include "velk/dialogs/power/define_ecm_efuse_dialog.h"
 #include "velk/facade/app.h"
 #include "velk/facade/quil/quil_client_adapter.h"
 #include "velk/resources/define_dialog_resources.h"

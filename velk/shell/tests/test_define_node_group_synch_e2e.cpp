@@ -6,7 +6,7 @@
 // back.
 #include "program_fixture.h"
 
-#include "velk/dialogs/define_msmm_cpri_base_synch_reference_parameters.h"
+#include "velk/dialogs/transmission/define_msmm_cpri_base_synch_reference_parameters.h"
 #include "velk/facade/app.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/resources/define_dialog_resources.h"

@@ -7,7 +7,7 @@
 
 #include "velk/dialogs/tests/hub_position_host.h"
 
-#include "velk/dialogs/define_node_parameters_dialog.h"
+#include "velk/dialogs/node/define_node_parameters_dialog.h"
 #include "velk/facade/app.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/operation/operation_support.h"

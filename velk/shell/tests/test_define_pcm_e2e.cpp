@@ -5,7 +5,7 @@
 // cancelled in the progress dialog, takes both links down.
 #include "program_fixture.h"
 
-#include "velk/dialogs/define_pcm_dialog.h"
+#include "velk/dialogs/transmission/define_pcm_dialog.h"
 #include "velk/objects/station/pcm.h"
 #include "velk/operation/operation_support.h"
 #include "velk/resources/define_dialog_resources.h"

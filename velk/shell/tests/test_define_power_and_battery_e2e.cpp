@@ -4,7 +4,7 @@
 // the IDB; Cancel writes nothing.
 #include "program_fixture.h"
 
-#include "velk/dialogs/define_power_and_battery_dialog.h"
+#include "velk/dialogs/power/define_power_and_battery_dialog.h"
 #include "velk/resources/power_battery_resources.h"
 
 #include "kolm/dbh/elements/element_numbers.h"

@@ -3,7 +3,7 @@
 // conflict text, a free one asked for and stored in the station.
 #include "program_fixture.h"
 
-#include "velk/dialogs/define_tnom_dialog.h"
+#include "velk/dialogs/transmission/define_tnom_dialog.h"
 #include "velk/facade/app.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/operation/operation_manager.h"

@@ -4,7 +4,7 @@
 // dialog hands its TEI and timeslot to the link.
 #include "program_fixture.h"
 
-#include "velk/dialogs/connection_parameter_post.h"
+#include "velk/dialogs/connection/connection_parameter_post.h"
 #include "velk/objects/station/station_objects.h"
 
 #include "platform/ui/tree_ctrl.h"

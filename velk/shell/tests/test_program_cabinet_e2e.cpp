@@ -15,7 +15,7 @@
 #include "velk/views/cabinet/cabinetkusi_view.h"
 #include "velk/views/cabinet/cabinetlafe_view.h"
 
-#include "kolm/dbh/tests/idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "platform/ui/dialog_units.h"
 #include "velk/objects/idb/idb_obj.h"
 

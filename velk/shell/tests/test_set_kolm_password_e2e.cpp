@@ -6,7 +6,7 @@
 // refuses a wrong BSC password as a controller does; the second station's software has no password.
 #include "program_fixture.h"
 
-#include "velk/dialogs/set_kolm_password_wizard_dialog.h"
+#include "velk/dialogs/connection/set_kolm_password_wizard_dialog.h"
 #include "velk/objects/station/station_objects.h"
 #include "velk/resources/command_ids.h"
 

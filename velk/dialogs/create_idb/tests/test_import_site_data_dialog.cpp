@@ -13,7 +13,7 @@
 #include "outside/configure/configure.h"
 
 #include "general/conv_tables.h"
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "kolm/dbh/idb/dbh_idb_obj.h"
 #include "platform/ui/ui_script.h"
 #include "test_support/dialog_table.h"

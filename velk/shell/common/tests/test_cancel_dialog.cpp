@@ -8,7 +8,7 @@
 #include "velk/resources/shared_dialog_resources.h"
 #include "velk/shell/common/cancel_dialog.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "kolm/protocol/kolm_transfer.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/cursors.h"
