@@ -1,6 +1,6 @@
 #include "view_bar_fixture.h"
 
-#include "idb_builder.h"
+#include "test_support/idb_builder.h"
 #include "kolm/kolm_exports_units.h"
 #include "test_support/golden_image.h"
 #include "platform/core/safe_save.h"
