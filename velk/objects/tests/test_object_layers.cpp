@@ -22,26 +22,46 @@ namespace fs = std::filesystem;
 const fs::path kRoot = fs::path(VELK_SOURCE_DIR);
 const fs::path kObjects = kRoot / "velk/objects";
 
-// The quoted includes of a file, resolved beside it or from the source root; only those that exist.
-std::vector<fs::path> QuotedIncludes(const fs::path& file)
+// The names a file's quoted includes write, in order.
+std::vector<std::string> NamedIncludes(const fs::path& file)
 {
     static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
-    std::vector<fs::path> found;
+    std::vector<std::string> named;
     std::ifstream in(file);
     std::string line;
     std::smatch match;
     while (std::getline(in, line))
-    {
-        if (!std::regex_search(line, match, include))
-            continue;
-        for (const fs::path& candidate : {file.parent_path() / match[1].str(), kRoot / match[1].str()})
+        if (std::regex_search(line, match, include))
+            named.push_back(match[1].str());
+    return named;
+}
+
+// The quoted includes of a file, resolved beside it or from the source root; only those that exist.
+std::vector<fs::path> QuotedIncludes(const fs::path& file)
+{
+    std::vector<fs::path> found;
+    for (const std::string& named : NamedIncludes(file))
+        for (const fs::path& candidate : {file.parent_path() / named, kRoot / named})
             if (fs::exists(candidate))
             {
                 found.push_back(fs::weakly_canonical(candidate));
                 break;
             }
-    }
     return found;
+}
+
+// The product sources under root's velk/: its headers and sources, tests left out.
+std::vector<fs::path> ProductSources(const fs::path& root)
+{
+    std::vector<fs::path> sources;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / "velk"))
+    {
+        const fs::path file = entry.path();
+        if (entry.is_regular_file() && (file.extension() == ".h" || file.extension() == ".cpp") &&
+            file.generic_string().find("/tests/") == std::string::npos)
+            sources.push_back(file);
+    }
+    return sources;
 }
 
 // Every model header a file reaches, with the chain that reaches it.
@@ -87,16 +107,10 @@ TEST(ObjectLayers, CoreAndRegistryReachNoFamilyOrFactoryHeader)
 TEST(ObjectLayers, ListTemplatesIncludedByTheFactoryOnly)
 {
     std::set<std::string> includers;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kRoot / "velk"))
-    {
-        const fs::path file = entry.path();
-        if (!entry.is_regular_file() || (file.extension() != ".h" && file.extension() != ".cpp") ||
-            file.generic_string().find("/tests/") != std::string::npos)
-            continue;
+    for (const fs::path& file : ProductSources(kRoot))
         for (const fs::path& header : QuotedIncludes(file))
             if (header == fs::weakly_canonical(kObjects / "object_lists.h"))
                 includers.insert(fs::relative(file, kObjects).generic_string());
-    }
     EXPECT_EQ(includers, (std::set<std::string>{"object_manager.cpp", "unit_class_table.cpp"}));
 }
 
@@ -120,32 +134,21 @@ std::string VelkFolder(const fs::path& root, const fs::path& file)
 // rank other than its own, as "file: included header".
 std::vector<std::string> UpwardIncludes(const fs::path& root)
 {
-    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::vector<std::string> found;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / "velk"))
+    for (const fs::path& file : ProductSources(root))
     {
-        const fs::path file = entry.path();
-        if (!entry.is_regular_file() || (file.extension() != ".h" && file.extension() != ".cpp") ||
-            file.generic_string().find("/tests/") != std::string::npos)
-            continue;
         const std::string from = VelkFolder(root, file);
-        std::ifstream in(file);
-        std::string line;
-        std::smatch match;
-        while (std::getline(in, line))
+        const auto fromRank = kFolderRanks.find(from);
+        for (const std::string& named : NamedIncludes(file))
         {
-            if (!std::regex_search(line, match, include))
-                continue;
-            const fs::path named = match[1].str();
             const fs::path beside = fs::weakly_canonical(file.parent_path() / named);
             const std::string to = VelkFolder(root, fs::exists(beside) ? beside : root / named);
             if (to.empty() || to == from)
                 continue;
-            const auto fromRank = kFolderRanks.find(from);
             const auto toRank = kFolderRanks.find(to);
             if (fromRank == kFolderRanks.end() || toRank == kFolderRanks.end() ||
                 toRank->second >= fromRank->second)
-                found.push_back(fs::relative(file, root).generic_string() + ": " + named.generic_string());
+                found.push_back(fs::relative(file, root).generic_string() + ": " + named);
         }
     }
     return found;
