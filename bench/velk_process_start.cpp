@@ -2,9 +2,12 @@
 // loaded by the dynamic loader, offscreen, from its exec to the end of its start (the main window
 // shown and its message loop idle), which it tells the notification socket of a service manager;
 // beside the bare Qt program of bench/bare_window (one QMainWindow shown), which tells the same socket
-// at its first idle. The run has a home and a runtime folder of its own, in which the terminal makes
+// at its first idle. The terminal's first idle comes after the first paint of its main window (and
+// with it the loading of the fonts); the bare window's, with nothing to paint yet, before it: the
+// goal is against the bare program told at the idle after its window's first paint, the first idle
+// is shown beside. The run has a home and a runtime folder of its own, in which the terminal makes
 // its settings at its first start.
-// Goal: within 2 times the bare program.
+// Goal: within 2 times the bare program after its first paint.
 #include "terminal_child.h"
 
 #include <fcntl.h>
@@ -20,7 +23,7 @@ int g_notify = -1; // the notification socket, bound in the run's folder
 
 // Starts the program and waits for its word; the time from before its start, or -1 when it said
 // nothing. The program is then stopped and waited for, so that it does not slow the next start.
-double StartToReady(const char* program)
+double StartToReady(const char* program, const char* argument)
 {
     char stale[64];
     while (::recv(g_notify, stale, sizeof stale, MSG_DONTWAIT) > 0)
@@ -33,7 +36,7 @@ double StartToReady(const char* program)
         const int quiet = ::open("/dev/null", O_WRONLY);
         ::dup2(quiet, 1);
         ::dup2(quiet, 2);
-        ::execl(program, program, static_cast<char*>(nullptr));
+        ::execl(program, program, argument, static_cast<char*>(nullptr));
         std::_Exit(127);
     }
     if (child < 0)
@@ -49,11 +52,11 @@ double StartToReady(const char* program)
     return ready ? static_cast<double>(done - started) / 1e9 : -1;
 }
 
-void Measure(benchmark::State& state, const char* program)
+void Measure(benchmark::State& state, const char* program, const char* argument = nullptr)
 {
     for (auto _ : state)
     {
-        const double seconds = StartToReady(program);
+        const double seconds = StartToReady(program, argument);
         if (seconds < 0)
         {
             state.SkipWithError("the program did not tell the end of its start");
@@ -68,6 +71,12 @@ void BareQtProcess(benchmark::State& state)
     Measure(state, VELK_BARE_WINDOW_PROGRAM);
 }
 BENCHMARK(BareQtProcess)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BareQtProcessPainted(benchmark::State& state)
+{
+    Measure(state, VELK_BARE_WINDOW_PROGRAM, "--after-first-paint");
+}
+BENCHMARK(BareQtProcessPainted)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void VelkProcessStart(benchmark::State& state)
 {
@@ -101,7 +110,9 @@ int main(int argc, char** argv)
     int code = 1;
     if (g_notify >= 0 && ::bind(g_notify, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
         code = velk_bench::RunWithRatios(
-            argc, argv, {{"VelkProcessStart/manual_time", "BareQtProcess/manual_time", 2.0}});
+            argc, argv,
+            {{"VelkProcessStart/manual_time", "BareQtProcessPainted/manual_time", 2.0},
+             {"VelkProcessStart/manual_time", "BareQtProcess/manual_time", 0}});
     ::close(g_notify);
     std::error_code error;
     std::filesystem::remove_all(folder, error);
