@@ -1,6 +1,7 @@
 #include "objects_fixture.h"
 #include "private_bus.h"
 #include "view_bar_fixture.h"
+#include "platform/ui/internal/resource_picture.h"
 #include "platform/ui/win_app.h"
 #include "test_support/golden.h"
 #include "test_support/golden_image.h"
@@ -18,6 +19,7 @@
 #include "velk/shell/command_line.h"
 #include "velk/shell/main_frame_window.h"
 #include "velk/shell/shell_constants.h"
+#include "velk/resources/frame_resources.h"
 #include "velk/resources/velk_resources.h"
 #include "velk/shell/view_manager.h"
 #include "velk/shell/floating_dialog_bar.h"
@@ -27,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
+#include <QPainter>
 #include <QScreen>
 #include <QToolBar>
 
@@ -600,6 +603,43 @@ TEST_F(Shell, SplashAndAboutShowThePictureOfTheTerminalTypeAndTheInstallationsRe
         EXPECT_TRUE(scripted);
     }
     setenv("VELK_TERMINAL_TYPE", "0", 1);
+}
+
+// The program's pictures, made in code, read back pixel for pixel in the format their bytes name:
+// opaque ones, and ones with transparency and half-transparent pixels, of even and odd widths.
+TEST_F(Shell, ThePicturesMadeInCodeReadBackPixelForPixel)
+{
+    QImage opaque(7, 3, QImage::Format_RGB32);
+    opaque.fill(QColor(10, 20, 30));
+    opaque.setPixelColor(0, 0, QColor(255, 0, 0));
+    opaque.setPixelColor(6, 2, QColor(0, 0, 255));
+    QImage clear(16, 16, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    {
+        QPainter p(&clear);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(224, 160, 0));
+        p.drawEllipse(1, 1, 13, 13);
+    }
+    QImage odd(5, 2, QImage::Format_ARGB32);
+    odd.fill(QColor(0, 128, 0, 128));
+    odd.setPixelColor(4, 1, QColor(1, 2, 3, 0));
+    for (const QImage& picture : {opaque, clear, odd})
+    {
+        const std::vector<unsigned char> bytes = velk::resources::PictureBytes(picture);
+        const char* format = velk::ui::PictureFormat(bytes);
+        ASSERT_STREQ(format, "BMP");
+        // By the image reader, and as the resources read it.
+        QImage read;
+        ASSERT_TRUE(read.loadFromData(bytes.data(), static_cast<int>(bytes.size()), format));
+        for (const QImage& image : {read, velk::ui::ResourcePicture(bytes)})
+        {
+            EXPECT_EQ(image.hasAlphaChannel(), picture.hasAlphaChannel()) << picture.width();
+            EXPECT_EQ(image.convertToFormat(QImage::Format_ARGB32),
+                      picture.convertToFormat(QImage::Format_ARGB32))
+                << picture.width() << "x" << picture.height();
+        }
+    }
 }
 
 TEST_F(Shell, TheSplashGoesAtItsTimerAfter2000Ms)
