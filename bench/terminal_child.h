@@ -5,6 +5,7 @@
 // files and the automation endpoint.
 #pragma once
 
+#include "bare_window/bare_window.h"
 #include "bench_ratios.h"
 
 #include "platform/ui/ui_app.h"
@@ -13,8 +14,6 @@
 #include "velk/program/velk_main.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QTimer>
 
 #include <chrono>
 #include <cstdint>
@@ -98,18 +97,7 @@ inline int VelkChild(int argc, char** argv, int fd, AtIdle atIdle)
 // A bare Qt program: one main window shown, `atIdle`'s number reported at its first idle.
 inline int BareChild(int argc, char** argv, int fd, AtIdle atIdle)
 {
-    QApplication qt(argc, argv);
-    QMainWindow window;
-    window.resize(640, 480);
-    window.setWindowTitle("Velk");
-    window.show();
-    QTimer::singleShot(0,
-                       [fd, atIdle]
-                       {
-                           Report(fd, atIdle());
-                           QCoreApplication::quit();
-                       });
-    return QApplication::exec();
+    return RunBareWindow(argc, argv, [fd, atIdle] { Report(fd, atIdle()); });
 }
 
 inline constexpr char kChildSwitch[] = "--velk-child=";

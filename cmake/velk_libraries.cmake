@@ -25,10 +25,16 @@ function(velk_no_undefined target)
 endfunction()
 
 # What a shared library exports: its face only (hidden visibility, and libraries.map for what the
-# standard library's headers would export from our objects).
+# standard library's headers would export from our objects). In a Release build the library's calls
+# of its own exported functions are bound when it is linked, not looked up by the loader at every
+# start (-Bsymbolic-functions): the programs are position independent and take a library function's
+# address from the library itself, so that address is the same everywhere.
 function(velk_export_face_only target)
   set(map ${PROJECT_SOURCE_DIR}/cmake/libraries.map)
   target_link_options(${target} PRIVATE -Wl,--version-script=${map})
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
+  endif()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
   velk_no_undefined(${target})
 endfunction()

@@ -4,6 +4,7 @@
 #include "platform/ui/gdi.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/internal/control_factory.h"
+#include "platform/ui/internal/resource_picture.h"
 #include "platform/ui/internal/widgets.h"
 #include "platform/ui/internal/wnd_bridge.h"
 #include "platform/ui/text_1252.h"
@@ -234,7 +235,7 @@ BOOL CToolBar::LoadToolBar(UINT id)
     }
     QImage strip;
     if (const BinaryResource* bitmap = FindBinaryResource(AfxGetResourceHandle(), ResourceType::kBitmap, id))
-        strip.loadFromData(bitmap->data.data(), static_cast<int>(bitmap->data.size()));
+        strip = ResourcePicture(bitmap->data);
     strip = strip.convertToFormat(QImage::Format_ARGB32);
     // The light grey of the pictures is the bar's face: transparent.
     for (int y = 0; y < strip.height(); ++y)

@@ -1,4 +1,5 @@
 #include "platform/ui/internal/control_factory.h"
+#include "platform/ui/internal/resource_picture.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/date_time_ctrl.h"
@@ -269,9 +270,7 @@ QWidget* ControlFactory::MakeWidget(ControlKind kind, DWORD style, LPCSTR text, 
         if (const BinaryResource* icon =
                 FindBinaryResource(instance, ResourceType::kIcon, ResourceIdOf(text)))
         {
-            QPixmap pixmap;
-            pixmap.loadFromData(icon->data.data(), static_cast<uint>(icon->data.size()));
-            label->setPixmap(pixmap);
+            label->setPixmap(QPixmap::fromImage(ResourcePicture(icon->data)));
         }
         return label;
     }

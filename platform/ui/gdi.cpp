@@ -2,6 +2,7 @@
 
 #include "platform/ui/icons.h"
 #include "platform/ui/internal/paint_target.h"
+#include "platform/ui/internal/resource_picture.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/text_1252.h"
 #include "platform/ui/wnd.h"
@@ -1859,8 +1860,8 @@ HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name)
         velk::ui::FindBinaryResource(instance, velk::ui::ResourceType::kBitmap, id);
     if (!resource)
         return nullptr;
-    QImage image;
-    if (!image.loadFromData(resource->data.data(), static_cast<int>(resource->data.size())))
+    const QImage image = velk::ui::ResourcePicture(resource->data);
+    if (image.isNull())
         return nullptr;
     velk::ui::CBitmap bitmap;
     if (!bitmap.CreateFromImage(image))

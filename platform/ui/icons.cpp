@@ -1,5 +1,7 @@
 #include "platform/ui/icons.h"
 
+#include "platform/ui/internal/resource_picture.h"
+
 #include <map>
 #include <mutex>
 
@@ -35,8 +37,8 @@ HICON LoadImage(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UINT
         instance, type == IMAGE_ICON ? velk::ui::ResourceType::kIcon : velk::ui::ResourceType::kBitmap, id);
     if (!resource)
         return nullptr;
-    QImage image;
-    if (!image.loadFromData(resource->data.data(), static_cast<int>(resource->data.size())))
+    QImage image = velk::ui::ResourcePicture(resource->data);
+    if (image.isNull())
         return nullptr;
     if (cx > 0 && cy > 0 && image.size() != QSize(cx, cy))
         image = image.scaled(cx, cy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -110,6 +110,21 @@ const BinaryResource* FindBinaryResource(HINSTANCE instance, ResourceType type, 
     return it == module->binaries.end() ? nullptr : &*it;
 }
 
+const char* PictureFormat(std::span<const unsigned char> data)
+{
+    static constexpr unsigned char kBmp[] = {'B', 'M'};
+    static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const auto startsWith = [data](std::span<const unsigned char> signature) {
+        return data.size() >= signature.size() &&
+               std::equal(signature.begin(), signature.end(), data.begin());
+    };
+    if (startsWith(kPng))
+        return "PNG";
+    if (startsWith(kBmp))
+        return "BMP";
+    return nullptr;
+}
+
 bool LoadResourceString(HINSTANCE instance, UINT id, CString& text)
 {
     Registry& registry = TheRegistry();

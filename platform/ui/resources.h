@@ -153,6 +153,10 @@ const DialogTemplate* FindDialogTemplate(HINSTANCE instance, UINT id);
 // Every template of a module, in its table's order; empty when nothing is registered under it.
 std::span<const DialogTemplate> DialogTemplates(HINSTANCE instance);
 const BinaryResource* FindBinaryResource(HINSTANCE instance, ResourceType type, UINT id);
+// The file format of a picture's bytes by their signature: "BMP" or "PNG", null for any other. The
+// image reader is given it, so that it reads the picture at once instead of asking every image
+// format it has (and loading each format's plugin) which one it is.
+const char* PictureFormat(std::span<const unsigned char> data);
 bool LoadResourceString(HINSTANCE instance, UINT id, CString& text);
 const MenuResource* FindMenuResource(HINSTANCE instance, UINT id);
 const AcceleratorResource* FindAcceleratorResource(HINSTANCE instance, UINT id);

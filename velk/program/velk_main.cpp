@@ -29,9 +29,45 @@
 #include "velk/shell/wizard_dialog.h"
 #include "velk/operation/operation_manager.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace velk::shell;
+
+namespace
+{
+
+// The readiness message of the service managers' notification protocol: one "READY=1" datagram to the
+// Unix socket that $NOTIFY_SOCKET names ("@" first for the abstract namespace). Without the variable,
+// or when the socket cannot be reached, nobody is told and the terminal runs on as ever.
+void TellReadiness()
+{
+    const char* path = std::getenv("NOTIFY_SOCKET");
+    if (path == nullptr || path[0] == '\0')
+        return;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const size_t length = std::strlen(path);
+    if (length >= sizeof address.sun_path)
+        return;
+    std::memcpy(address.sun_path, path, length);
+    if (address.sun_path[0] == '@')
+        address.sun_path[0] = '\0';
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return;
+    static constexpr char kReady[] = "READY=1";
+    ::sendto(fd, kReady, sizeof kReady - 1, MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&address),
+             static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + length));
+    ::close(fd);
+}
+
+} // namespace
 
 CVelkApp::CVelkApp() : CWinApp("Velk") {}
 
@@ -113,6 +149,17 @@ BOOL CVelkApp::InitInstance()
         return FALSE;
     m_pMainWnd = frame;
     return frame->Init() ? TRUE : FALSE;
+}
+
+BOOL CVelkApp::OnIdle(LONG count)
+{
+    const BOOL more = CWinApp::OnIdle(count);
+    if (count == 0 && !m_readinessTold)
+    {
+        m_readinessTold = true;
+        TellReadiness();
+    }
+    return more;
 }
 
 void CVelkApp::OpenFiles()

@@ -14,6 +14,9 @@ public:
 
     BOOL InitInstance() override;
     int ExitInstance() override;
+    // At the first idle after the start the main window is shown: a service manager that started the
+    // terminal with a notification socket is told so.
+    BOOL OnIdle(LONG count) override;
 
     velk::shell::StartKind GetStartKind() const { return m_kind; }
 
@@ -26,4 +29,5 @@ private:
     velk::shell::StartKind m_kind = velk::shell::StartKind::kOrdinary;
     bool m_filesOpened = false;
     bool m_classObjectsRegistered = false;
+    bool m_readinessTold = false;
 };

@@ -3,10 +3,13 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/gdi.h"
 #include "platform/ui/input.h"
+#include "platform/ui/internal/resource_picture.h"
+#include "platform/ui/resources.h"
 #include "platform/ui/text_1252.h"
 #include "test_support/golden_image.h"
 #include "ui_fixture.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -23,6 +26,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -588,6 +592,92 @@ TEST_F(Controls, PicturesFramesAndLinesFromTheTemplate)
     const QImage etched = dialog.GetDlgItem(kLine)->Grab();
     EXPECT_EQ(etched.pixelColor(5, 0), QColor(128, 128, 128));
     EXPECT_EQ(etched.pixelColor(5, 1), QColor(255, 255, 255));
+}
+
+// The image reader is told a resource picture's format by its signature, and nothing else passes as
+// one.
+TEST(PictureFormat, TellsBitmapsAndPngByTheirSignatureAndNothingElse)
+{
+    struct Case
+    {
+        std::vector<unsigned char> bytes;
+        const char* format; // null: none
+    };
+    const Case cases[] = {
+        {{'B', 'M', 0x36, 0, 0, 0}, "BMP"},
+        {{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0}, "PNG"},
+        {{0x89, 'P', 'N', 'G'}, nullptr}, // cut short
+        {{'B'}, nullptr},
+        {{}, nullptr},
+        {{'G', 'I', 'F', '8', '9', 'a'}, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        const char* format = PictureFormat(c.bytes);
+        EXPECT_STREQ(format == nullptr ? "(none)" : format, c.format == nullptr ? "(none)" : c.format)
+            << c.bytes.size() << " bytes";
+    }
+}
+
+// A plain bitmap file of 32 bits a pixel is read directly, rows bottom up or (a negative height) top
+// down, opaque; pictures in other forms come through the image reader; bytes cut short are not read
+// past their end, and no picture at all gives none.
+TEST_F(Controls, AResourcePictureInAnyFormItsReaderKnowsAndNoneFromBrokenBytes)
+{
+    const auto direct = [](int height)
+    {
+        std::vector<unsigned char> bytes(54, 0);
+        const auto put = [&bytes](std::size_t at, std::uint32_t value)
+        {
+            for (int i = 0; i < 4; ++i)
+                bytes[at + static_cast<std::size_t>(i)] = static_cast<unsigned char>(value >> (8 * i));
+        };
+        bytes[0] = 'B';
+        bytes[1] = 'M';
+        put(2, 54 + 16);
+        put(10, 54);
+        put(14, 40);
+        put(18, 2);
+        put(22, static_cast<std::uint32_t>(height));
+        bytes[26] = 1;
+        bytes[28] = 32;
+        // Two rows of two pixels, blue green red and an unused byte each: first red, blue; then green, white.
+        for (const unsigned char b : {0, 0, 255, 0, 255, 0, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0})
+            bytes.push_back(b);
+        return bytes;
+    };
+    for (const int height : {2, -2})
+    {
+        const QImage read = ResourcePicture(direct(height));
+        ASSERT_EQ(read.size(), QSize(2, 2)) << height;
+        const int first = height > 0 ? 1 : 0; // the row the file holds first
+        EXPECT_EQ(read.pixel(0, first), qRgb(255, 0, 0)) << height;
+        EXPECT_EQ(read.pixel(1, first), qRgb(0, 0, 255)) << height;
+        EXPECT_EQ(read.pixel(0, 1 - first), qRgb(0, 255, 0)) << height;
+        EXPECT_EQ(read.pixel(1, 1 - first), qRgb(255, 255, 255)) << height;
+    }
+
+    QImage source(5, 3, QImage::Format_ARGB32);
+    source.fill(QColor(200, 10, 30, 255));
+    source.setPixelColor(4, 2, QColor(0, 0, 0, 0));
+    const auto bytesOf = [](const QImage& image, const char* format)
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return std::vector<unsigned char>(bytes.begin(), bytes.end());
+    };
+    const QImage opaque = source.convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(ResourcePicture(bytesOf(source, "PNG")).convertToFormat(QImage::Format_ARGB32), source);
+    EXPECT_EQ(ResourcePicture(bytesOf(opaque, "BMP")).convertToFormat(QImage::Format_RGB32), opaque);
+
+    std::vector<unsigned char> cut = direct(2);
+    cut.resize(cut.size() - 1);
+    const QImage partial = ResourcePicture(cut);
+    EXPECT_TRUE(partial.isNull() || partial.size() == QSize(2, 2));
+    EXPECT_TRUE(ResourcePicture(std::vector<unsigned char>{'B', 'M', 1, 2, 3}).isNull());
+    EXPECT_TRUE(ResourcePicture(std::vector<unsigned char>{}).isNull());
 }
 
 TEST_F(Controls, DataExchangeRefusesAValueOutOfRangeWithTheClassLibrarysMessage)

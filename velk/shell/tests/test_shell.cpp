@@ -1,6 +1,7 @@
 #include "objects_fixture.h"
 #include "private_bus.h"
 #include "view_bar_fixture.h"
+#include "platform/ui/internal/resource_picture.h"
 #include "platform/ui/win_app.h"
 #include "test_support/golden.h"
 #include "test_support/golden_image.h"
@@ -18,6 +19,7 @@
 #include "velk/shell/command_line.h"
 #include "velk/shell/main_frame_window.h"
 #include "velk/shell/shell_constants.h"
+#include "velk/resources/frame_resources.h"
 #include "velk/resources/velk_resources.h"
 #include "velk/shell/view_manager.h"
 #include "velk/shell/floating_dialog_bar.h"
@@ -27,12 +29,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
+#include <QPainter>
 #include <QScreen>
 #include <QToolBar>
 
 #include <csignal>
+#include <cstddef>
 #include <cstring>
 #include <fstream>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -598,6 +605,43 @@ TEST_F(Shell, SplashAndAboutShowThePictureOfTheTerminalTypeAndTheInstallationsRe
     setenv("VELK_TERMINAL_TYPE", "0", 1);
 }
 
+// The program's pictures, made in code, read back pixel for pixel in the format their bytes name:
+// opaque ones, and ones with transparency and half-transparent pixels, of even and odd widths.
+TEST_F(Shell, ThePicturesMadeInCodeReadBackPixelForPixel)
+{
+    QImage opaque(7, 3, QImage::Format_RGB32);
+    opaque.fill(QColor(10, 20, 30));
+    opaque.setPixelColor(0, 0, QColor(255, 0, 0));
+    opaque.setPixelColor(6, 2, QColor(0, 0, 255));
+    QImage clear(16, 16, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    {
+        QPainter p(&clear);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(224, 160, 0));
+        p.drawEllipse(1, 1, 13, 13);
+    }
+    QImage odd(5, 2, QImage::Format_ARGB32);
+    odd.fill(QColor(0, 128, 0, 128));
+    odd.setPixelColor(4, 1, QColor(1, 2, 3, 0));
+    for (const QImage& picture : {opaque, clear, odd})
+    {
+        const std::vector<unsigned char> bytes = velk::resources::PictureBytes(picture);
+        const char* format = velk::ui::PictureFormat(bytes);
+        ASSERT_STREQ(format, "BMP");
+        // By the image reader, and as the resources read it.
+        QImage read;
+        ASSERT_TRUE(read.loadFromData(bytes.data(), static_cast<int>(bytes.size()), format));
+        for (const QImage& image : {read, velk::ui::ResourcePicture(bytes)})
+        {
+            EXPECT_EQ(image.hasAlphaChannel(), picture.hasAlphaChannel()) << picture.width();
+            EXPECT_EQ(image.convertToFormat(QImage::Format_ARGB32),
+                      picture.convertToFormat(QImage::Format_ARGB32))
+                << picture.width() << "x" << picture.height();
+        }
+    }
+}
+
 TEST_F(Shell, TheSplashGoesAtItsTimerAfter2000Ms)
 {
     velk::CVirtualClock& clock = m_clock;
@@ -609,16 +653,13 @@ TEST_F(Shell, TheSplashGoesAtItsTimerAfter2000Ms)
     EXPECT_LT(clock.MonotonicMs() - start, 2100u);
 }
 
-// The built program, offscreen, in settings and data folders of its own, ended by SIGTERM.
-TEST(Program, SigtermGoesThroughTheClosePathAndTheSizesAreStored)
+// The built program, offscreen, in settings and data folders of its own below `folder`; with
+// `notifySocket` named to it as the service managers' notification socket.
+pid_t StartProgram(const std::filesystem::path& folder, const char* notifySocket = nullptr)
 {
-    char name[] = "/tmp/velk-shell-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    const std::filesystem::path folder = name;
     std::filesystem::create_directories(folder / "runtime");
     std::filesystem::permissions(folder / "runtime", std::filesystem::perms::owner_all);
     const pid_t child = fork();
-    ASSERT_GE(child, 0);
     if (child == 0)
     {
         setenv("VELK_CONFIG_DIR", (folder / "user").c_str(), 1);
@@ -626,9 +667,22 @@ TEST(Program, SigtermGoesThroughTheClosePathAndTheSizesAreStored)
         setenv("VELK_DATA_DIR", (folder / "data").c_str(), 1);
         setenv("XDG_RUNTIME_DIR", (folder / "runtime").c_str(), 1);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        if (notifySocket != nullptr)
+            setenv("NOTIFY_SOCKET", notifySocket, 1);
         execl(VELK_PROGRAM, VELK_PROGRAM, static_cast<char*>(nullptr));
         _exit(127);
     }
+    return child;
+}
+
+// Ended by SIGTERM.
+TEST(Program, SigtermGoesThroughTheClosePathAndTheSizesAreStored)
+{
+    char name[] = "/tmp/velk-shell-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    const std::filesystem::path folder = name;
+    const pid_t child = StartProgram(folder);
+    ASSERT_GE(child, 0);
     // The program holds the stop signals back until its close path takes them.
     const auto log = folder / "data" / "velk.log";
     for (int i = 0; i < 2000 && !std::filesystem::exists(log); ++i)
@@ -649,6 +703,44 @@ TEST(Program, SigtermGoesThroughTheClosePathAndTheSizesAreStored)
         }
     EXPECT_NE(settings.find("Velk Width"), std::string::npos);
     EXPECT_NE(settings.find("640"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
+
+// Once its start is done the program says so, once, to the notification socket it was given, by path
+// or in the abstract namespace.
+TEST(Program, TheEndOfTheStartIsToldOnceToTheNotificationSocket)
+{
+    char name[] = "/tmp/velk-shell-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    const std::filesystem::path folder = name;
+    const std::string abstractName = "@velk-shell-notify-" + std::to_string(getpid());
+    for (const std::string& socketName : {(folder / "notify").string(), abstractName})
+    {
+        const int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, socketName.data(), socketName.size());
+        if (address.sun_path[0] == '@')
+            address.sun_path[0] = '\0';
+        ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address),
+                       static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + socketName.size())),
+                  0)
+            << socketName;
+        const pid_t child = StartProgram(folder, socketName.c_str());
+        ASSERT_GE(child, 0);
+        pollfd ready{fd, POLLIN, 0};
+        char text[64] = {};
+        ASSERT_EQ(poll(&ready, 1, 60000), 1) << socketName << ": no word of the start's end";
+        EXPECT_EQ(recv(fd, text, sizeof text - 1, 0), 7) << socketName;
+        EXPECT_STREQ(text, "READY=1") << socketName;
+        kill(child, SIGTERM);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << socketName;
+        EXPECT_EQ(recv(fd, text, sizeof text, MSG_DONTWAIT), -1) << socketName << ": told once only";
+        close(fd);
+    }
     std::filesystem::remove_all(folder);
 }
 
