@@ -112,7 +112,7 @@ TrxConfigProperties* MutableProperties(int code)
 {
     if (code < 0 || code >= kTrxPropertyCodes)
         return nullptr;
-    return &context().trx_properties[static_cast<std::size_t>(code)];
+    return &context().trx_properties.Make(static_cast<std::size_t>(code));
 }
 
 bool IsDigit(char c)

@@ -176,7 +176,8 @@ std::string dump_state()
                 out << ' ' << id.first_digit << id.second_digit << id.third_digit
                     << static_cast<int>(id.letter);
             out << " |";
-            Numbers(out, e.allowed_cabinets);
+            for (std::size_t k = 0; k < e.allowed_cabinets.size(); ++k)
+                out << ' ' << e.allowed_cabinets[k];
             out << '\n';
         }
     }
