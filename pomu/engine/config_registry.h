@@ -8,6 +8,7 @@
 #include <bitset>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -106,6 +107,18 @@ constexpr int kRbbSingle = 1;
 constexpr int kRbbMixed = 2;
 constexpr int kRbbNubo = 4;
 
+// The texts that few entries are given (position texts, RBB and CE texts: a few hundred of some
+// 4,400 entries), kept apart from the entry so that the others hold one pointer for all four.
+struct RareEntryTexts
+{
+    std::string position_text; // the configuration's RX-way map
+    std::string rbb_text;
+    std::string ce_text;
+    // A "Mixed" entry has no CE text; the text it is given is kept here.
+    std::string mixed_ce_text;
+};
+inline const RareEntryTexts kNoRareTexts{};
+
 struct RegistryEntry
 {
     int code = 0;
@@ -118,17 +131,23 @@ struct RegistryEntry
     int tma_kind = 0;
     int splitted_flag = 0;
     std::bitset<kCabinetFlags> allowed_cabinets; // by cabinet type code
-    std::string position_text;                   // the configuration's RX-way map
     std::array<RBB_Id, 2> rbb{};
     int rbb_kind_bits = 0;
-    std::string rbb_text;
-    std::string ce_text;
-    // A "Mixed" entry has no CE text; the text it is given is kept here.
-    std::string mixed_ce_text;
     int yes_flag = 0;
     int yes_flag2 = 0;
     ModuleRef builder;
     ModuleRef extra;
+    // The rare texts, every one empty until one is set.
+    std::unique_ptr<RareEntryTexts> rare_texts;
+
+    const RareEntryTexts& rare() const { return rare_texts ? *rare_texts : kNoRareTexts; }
+    // The rare texts to set one of, made at the first.
+    RareEntryTexts& rare_to_set()
+    {
+        if (!rare_texts)
+            rare_texts = std::make_unique<RareEntryTexts>();
+        return *rare_texts;
+    }
 };
 
 // One list of entries per table id, each in registration order.

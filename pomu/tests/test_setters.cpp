@@ -125,7 +125,7 @@ TEST_F(Setters, RbbKindsAddUpAndCeTextOfAPlainEntry)
     set_entry_rbb_text("MG8d_2.1/3", "Ulvo");
     set_entry_rbb_text("MG8d_2.1/3", "Other");
     EXPECT_EQ(Entry(21, "MG8d_2.1/3").rbb_kind_bits, kRbbSingle | kRbbNubo);
-    EXPECT_EQ(Entry(21, "MG8d_2.1/3").rbb_text, "Other");
+    EXPECT_EQ(Entry(21, "MG8d_2.1/3").rare().rbb_text, "Other");
     set_entry_ce_text("MG8d_2.1/3", "CE:0,CF:1");
     std::string out;
     EXPECT_EQ(ce_text_of(11766, out), 1);
