@@ -2,13 +2,7 @@
 
 CTableOfMonitorRptInTxt* CTableOfMonitorRptInTxt::m_mySelf = nullptr;
 
-namespace
-{
-constexpr int kCells = CTableOfMonitorRptInTxt::kMoTypes * CTableOfMonitorRptInTxt::kMapTypes *
-                       CTableOfMonitorRptInTxt::kFaultNumbers;
-}
-
-CTableOfMonitorRptInTxt::CTableOfMonitorRptInTxt() : m_cells(new CString[kCells]) {}
+CTableOfMonitorRptInTxt::CTableOfMonitorRptInTxt() = default;
 
 CTableOfMonitorRptInTxt::~CTableOfMonitorRptInTxt()
 {
@@ -31,7 +25,16 @@ bool CTableOfMonitorRptInTxt::InTable(int moType, int mapType, int faultNumber)
 
 CString& CTableOfMonitorRptInTxt::Cell(int moType, int mapType, int faultNumber)
 {
-    return m_cells[moType * kMapTypes * kFaultNumbers + mapType * kFaultNumbers + faultNumber];
+    std::unique_ptr<CString[]>& cells = m_cells[moType * kMapTypes + mapType];
+    if (!cells)
+        cells = std::make_unique<CString[]>(kFaultNumbers);
+    return cells[faultNumber];
+}
+
+CString CTableOfMonitorRptInTxt::CellText(int moType, int mapType, int faultNumber) const
+{
+    const std::unique_ptr<CString[]>& cells = m_cells[moType * kMapTypes + mapType];
+    return cells ? cells[faultNumber] : CString();
 }
 
 void CTableOfMonitorRptInTxt::StoreMonitorRpt(MO_Type moType, FaultMapType mapType, CArray<CString>& texts)
@@ -48,7 +51,7 @@ CString CTableOfMonitorRptInTxt::TranslateHexToTxt(MO_Type moType, FaultMapType 
 {
     if (!InTable(moType, mapType, faultNumber))
         return "Unknown fault name";
-    return Cell(moType, mapType, faultNumber);
+    return CellText(moType, mapType, faultNumber);
 }
 
 CString CTableOfMonitorRptInTxt::TranslateHexToTxt(MO_Type moType, FaultMapType mapType,
@@ -64,7 +67,7 @@ CString CTableOfMonitorRptInTxt::TranslateHexToTxt(MO_Type moType, FaultMapType 
             const int number = static_cast<int>(byte) * 8 + bit;
             result.AppendFormat("%4d", number);
             result += ": ";
-            result += InTable(moType, mapType, number) ? Cell(moType, mapType, number)
+            result += InTable(moType, mapType, number) ? CellText(moType, mapType, number)
                                                        : CString("Unknown fault name");
             result += "\r\n";
         }

@@ -32,8 +32,13 @@ public:
 private:
     CTableOfMonitorRptInTxt();
     static bool InTable(int moType, int mapType, int faultNumber);
+    // The cell to store into, its pair's cells made when the pair gets its first report.
     CString& Cell(int moType, int mapType, int faultNumber);
+    // A cell's name; empty for a pair that got no report.
+    CString CellText(int moType, int mapType, int faultNumber) const;
 
     static CTableOfMonitorRptInTxt* m_mySelf;
-    std::unique_ptr<CString[]> m_cells;
+    // The kFaultNumbers cells of each managed-object type and fault-map type, null until the pair's
+    // first report: the names come from a connected station, and a run without one stores none.
+    std::unique_ptr<CString[]> m_cells[kMoTypes * kMapTypes];
 };

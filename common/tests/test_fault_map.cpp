@@ -298,6 +298,11 @@ TEST(MonitorRptTextsTest, StoreAndTranslate)
     EXPECT_STREQ(table->TranslateHexToTxt(motSOTRXC, fmtI1A, BYTE(96)), "Unknown fault name");
     EXPECT_STREQ(table->TranslateHexToTxt(motUnknown, fmtI1A, BYTE(0)), "Unknown fault name");
     EXPECT_STREQ(table->TranslateHexToTxt(motSOTRXC, fmtUnknown, BYTE(0)), "Unknown fault name");
+    // The faults of a pair that got no report have empty names, as unfilled cells of a stored one.
+    CByteArray third;
+    third.Add(0x08);
+    EXPECT_STREQ(table->TranslateHexToTxt(motSOCF, fmtI2A, BYTE(3)), "");
+    EXPECT_STREQ(table->TranslateHexToTxt(motSOCF, fmtI2A, third), "   3: \r\n");
 
     // A list longer than the table, and a type outside it, store nothing outside.
     CArray<CString> many;

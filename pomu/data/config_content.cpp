@@ -5,6 +5,7 @@
 #include "pomu/data/config_content.h"
 
 #include "pomu/data/basic_config_lists.h"
+#include "pomu/engine/pomu_context.h"
 
 namespace pomu
 {
@@ -12,9 +13,12 @@ namespace pomu
 void load_config_database()
 {
     register_config_names();
+    // The registry's room given back before the rest of the content loads, which can then take it.
+    fit_content_lists();
     register_system_modules();
     register_trx_modules();
     set_config_attributes();
+    fit_content_lists();
     defer_basic_config_lists(add_basic_config_lists);
 }
 

@@ -110,6 +110,9 @@ const Index& Modules()
     {
         Index built;
         const std::span<const StepRow> rows(kSteps);
+        // Kept for the program's life: each grows once, to its size.
+        built.steps.reserve(rows.size());
+        built.modules.reserve(std::size(kModules));
         for (const StepRow& row : rows)
         {
             Step step{OperationOf(row.operation)};

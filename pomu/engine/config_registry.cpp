@@ -112,7 +112,7 @@ TrxConfigProperties* MutableProperties(int code)
 {
     if (code < 0 || code >= kTrxPropertyCodes)
         return nullptr;
-    return &context().trx_properties[static_cast<std::size_t>(code)];
+    return &context().trx_properties.Make(static_cast<std::size_t>(code));
 }
 
 bool IsDigit(char c)
@@ -235,7 +235,7 @@ void set_min_cdu_text(const char* name, const char* text)
 void set_entry_position_text(const char* name, const char* text)
 {
     if (RegistryEntry* entry = FindTrxEntry(name))
-        StoreLimitedText(entry->position_text, text, *entry);
+        StoreLimitedText(entry->rare_to_set().position_text, text, *entry);
 }
 
 void set_entry_yes_flag(const char* name, const char* text)
@@ -286,9 +286,9 @@ void set_entry_rbb_text(const char* name, const char* text)
     RegistryEntry* entry = FindTrxEntry(name);
     if (!entry)
         return;
-    entry->rbb_text = text ? text : "";
+    entry->rare_to_set().rbb_text = text ? text : "";
     for (const auto& kind : kRbbKinds)
-        if (entry->rbb_text == kind.text)
+        if (entry->rare().rbb_text == kind.text)
             entry->rbb_kind_bits |= kind.bit;
 }
 
@@ -302,7 +302,7 @@ void set_entry_rbb_name(const char* name, const char* rbb_name)
         rbb_name[8] > 'z')
         return;
     const RBB_Id id{rbb_name[4] - '0', rbb_name[5] - '0', rbb_name[7] - '0', rbb_name[8]};
-    entry->rbb[entry->rbb_text == "Mixed" ? 1 : 0] = id;
+    entry->rbb[entry->rare().rbb_text == "Mixed" ? 1 : 0] = id;
     if (TrxConfigProperties* properties = MutableProperties(entry->code))
     {
         (*properties)[TrxConfigProperties::rbb_first] = id.first_digit;
@@ -315,7 +315,10 @@ void set_entry_rbb_name(const char* name, const char* rbb_name)
 void set_entry_ce_text(const char* name, const char* text)
 {
     if (RegistryEntry* entry = FindTrxEntry(name))
-        (entry->rbb_text == "Mixed" ? entry->mixed_ce_text : entry->ce_text) = text ? text : "";
+    {
+        RareEntryTexts& texts = entry->rare_to_set();
+        (texts.rbb_text == "Mixed" ? texts.mixed_ce_text : texts.ce_text) = text ? text : "";
+    }
 }
 
 const std::vector<RegistryEntry>* registry_list(int table)
@@ -374,8 +377,8 @@ int position_text_of(int code, std::string& out)
 {
     for (int table = kTableTrxFirst; table <= kTableTrx; ++table)
         for (const RegistryEntry& entry : context().registry[static_cast<std::size_t>(table)])
-            if (entry.code == code && !entry.position_text.empty())
-                return CopyOut(entry.position_text, out);
+            if (entry.code == code && !entry.rare().position_text.empty())
+                return CopyOut(entry.rare().position_text, out);
     return NotFound(out);
 }
 
@@ -405,8 +408,8 @@ int ce_text_of(int code, std::string& out)
 {
     for (int table = kTableTrxFirst; table <= kTableTrx; ++table)
         for (const RegistryEntry& entry : context().registry[static_cast<std::size_t>(table)])
-            if (entry.code == code && !entry.ce_text.empty())
-                return CopyOut(entry.ce_text, out);
+            if (entry.code == code && !entry.rare().ce_text.empty())
+                return CopyOut(entry.rare().ce_text, out);
     return NotFound(out);
 }
 

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -105,6 +107,18 @@ constexpr int kRbbSingle = 1;
 constexpr int kRbbMixed = 2;
 constexpr int kRbbNubo = 4;
 
+// The texts that few entries are given (position texts, RBB and CE texts: a few hundred of some
+// 4,400 entries), kept apart from the entry so that the others hold one pointer for all four.
+struct RareEntryTexts
+{
+    std::string position_text; // the configuration's RX-way map
+    std::string rbb_text;
+    std::string ce_text;
+    // A "Mixed" entry has no CE text; the text it is given is kept here.
+    std::string mixed_ce_text;
+};
+inline const RareEntryTexts kNoRareTexts{};
+
 struct RegistryEntry
 {
     int code = 0;
@@ -116,18 +130,24 @@ struct RegistryEntry
     int tma_flag = 0;
     int tma_kind = 0;
     int splitted_flag = 0;
-    std::array<bool, kCabinetFlags> allowed_cabinets{}; // by cabinet type code
-    std::string position_text;                          // the configuration's RX-way map
+    std::bitset<kCabinetFlags> allowed_cabinets; // by cabinet type code
     std::array<RBB_Id, 2> rbb{};
     int rbb_kind_bits = 0;
-    std::string rbb_text;
-    std::string ce_text;
-    // A "Mixed" entry has no CE text; the text it is given is kept here.
-    std::string mixed_ce_text;
     int yes_flag = 0;
     int yes_flag2 = 0;
     ModuleRef builder;
     ModuleRef extra;
+    // The rare texts, every one empty until one is set.
+    std::unique_ptr<RareEntryTexts> rare_texts;
+
+    const RareEntryTexts& rare() const { return rare_texts ? *rare_texts : kNoRareTexts; }
+    // The rare texts to set one of, made at the first.
+    RareEntryTexts& rare_to_set()
+    {
+        if (!rare_texts)
+            rare_texts = std::make_unique<RareEntryTexts>();
+        return *rare_texts;
+    }
 };
 
 // One list of entries per table id, each in registration order.
@@ -144,8 +164,32 @@ struct RegistryNameHash
 using RegistryNameIndex =
     std::array<std::unordered_map<std::string, std::size_t, RegistryNameHash, std::equal_to<>>,
                kRegistryTables>;
-// The properties record of every TRX-configuration code, indexed by the code (kTrxPropertyCodes).
-using TrxPropertyTable = std::vector<TrxConfigProperties>;
+// The properties record of every TRX-configuration code below kTrxPropertyCodes. A code that no
+// configuration was registered with reads as the empty record; only the codes registered hold a
+// record of their own, a third of the range.
+class TrxPropertyTable
+{
+public:
+    static constexpr std::size_t size() { return kTrxPropertyCodes; }
+    // The record of a code below size().
+    const TrxConfigProperties& operator[](std::size_t code) const
+    {
+        const std::uint16_t at = place_[code];
+        return at == 0 ? kEmpty : records_[at - 1u];
+    }
+    // The record of a code below size() to be written, made empty when the code has none yet; valid
+    // until the next record is made.
+    TrxConfigProperties& Make(std::size_t code);
+    // Every record empty again, their memory freed.
+    void clear();
+
+private:
+    static const TrxConfigProperties kEmpty;
+    // Per code its record's place in records_ plus one, 0 for none.
+    std::vector<std::uint16_t> place_ = std::vector<std::uint16_t>(kTrxPropertyCodes, 0);
+    std::vector<TrxConfigProperties> records_;
+};
+static_assert(kTrxPropertyCodes <= 65535, "a record's place fits its 16 bits");
 
 // Table id of a TRX configuration by the first letter of its name.
 int trx_table_of(char first_letter);

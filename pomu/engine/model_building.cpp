@@ -31,10 +31,7 @@ bool Allows(const RegistryEntry& entry, int cabinet_type)
 
 bool AllowsNone(const RegistryEntry& entry)
 {
-    for (bool flag : entry.allowed_cabinets)
-        if (flag)
-            return false;
-    return true;
+    return entry.allowed_cabinets.none();
 }
 
 bool AllowsAny(const RegistryEntry& entry, std::initializer_list<int> types)

@@ -75,6 +75,17 @@ bool drop_pending_start()
     return g_startPending.exchange(false, std::memory_order_acq_rel);
 }
 
+void fit_content_lists()
+{
+    PomuContext& ctx = context();
+    for (std::vector<RegistryEntry>& list : ctx.registry)
+        list.shrink_to_fit();
+    ctx.port_names.shrink_to_fit();
+    ctx.cable_definitions.shrink_to_fit();
+    ctx.antenna_connections.shrink_to_fit();
+    ctx.revision_limits.shrink_to_fit();
+}
+
 void reset_context()
 {
     PomuContext& ctx = context();
@@ -84,7 +95,7 @@ void reset_context()
         std::vector<RegistryEntry>().swap(list);
     for (auto& names : ctx.registry_names)
         std::remove_reference_t<decltype(names)>().swap(names);
-    ctx.trx_properties.assign(kTrxPropertyCodes, TrxConfigProperties{});
+    ctx.trx_properties.clear();
     std::vector<PortNameRecord>().swap(ctx.port_names);
     std::vector<CableDefinition>().swap(ctx.cable_definitions);
     std::vector<AntennaConnection>().swap(ctx.antenna_connections);

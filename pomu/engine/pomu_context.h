@@ -28,7 +28,7 @@ struct PomuContext
 
     ConfigRegistry registry;
     RegistryNameIndex registry_names;
-    TrxPropertyTable trx_properties = TrxPropertyTable(kTrxPropertyCodes);
+    TrxPropertyTable trx_properties;
 
     std::vector<PortNameRecord> port_names;
     std::vector<CableDefinition> cable_definitions;
@@ -71,6 +71,11 @@ void start_pomu_at_first_use(PomuProgressCallback progress, void (*load_content)
 // Drops a start left for the first use; true when there was one, and the context is at its start
 // state then.
 bool drop_pending_start();
+
+// Gives back the room the content's lists (the registry, the attribute tables) grew beyond their
+// records while the content loaded: the records are kept for the program's life, and a list grown by
+// doubling holds up to twice the room its records need.
+void fit_content_lists();
 
 // Back to the state of a freshly loaded library: every list empty, the log closed.
 void reset_context();

@@ -166,8 +166,8 @@ std::string dump_state()
         for (const RegistryEntry& e : ctx.registry[table])
         {
             out << e.code << '|' << e.name << '|' << e.description << '|' << e.allowed_trx_text << '|'
-                << e.min_cdu_text << '|' << e.position_text << '|' << e.rbb_text << '|' << e.ce_text << '|'
-                << e.mixed_ce_text << '|';
+                << e.min_cdu_text << '|' << e.rare().position_text << '|' << e.rare().rbb_text << '|'
+                << e.rare().ce_text << '|' << e.rare().mixed_ce_text << '|';
             Numbers(out, e.entry_numbers);
             out << " | " << e.tma_flag << ' ' << e.tma_kind << ' ' << e.splitted_flag << ' '
                 << e.rbb_kind_bits << ' ' << e.yes_flag << ' ' << e.yes_flag2 << ' ' << Kind(e.builder) << ' '
@@ -176,7 +176,8 @@ std::string dump_state()
                 out << ' ' << id.first_digit << id.second_digit << id.third_digit
                     << static_cast<int>(id.letter);
             out << " |";
-            Numbers(out, e.allowed_cabinets);
+            for (std::size_t k = 0; k < e.allowed_cabinets.size(); ++k)
+                out << ' ' << e.allowed_cabinets[k];
             out << '\n';
         }
     }

@@ -403,12 +403,9 @@ void HardwareRow::FreeRecords()
 void reset_model()
 {
     StationModel& model = Model();
-    for (int bank = 0; bank < kBanks; ++bank)
-    {
-        HardwareBank& rows = model.Bank(bank);
-        for (int i = 0; i < model.added[static_cast<std::size_t>(bank)]; ++i)
-            rows[static_cast<std::size_t>(i)] = HardwareRow{};
-    }
+    // The rows a build reached are freed, not only emptied: the program keeps no model between builds.
+    for (HardwareBank& rows : model.banks)
+        rows.Clear();
     model.added = {};
     std::fill(model.by_id.begin(), model.by_id.end(), nullptr);
     model.row_counters = {1, 1, 1, 1};

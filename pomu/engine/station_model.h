@@ -99,6 +99,13 @@ public:
     }
     // The rows made so far; every row from there on is empty.
     std::size_t Made() const { return made_; }
+    // Every row empty again, and the memory of the rows made so far freed.
+    void Clear()
+    {
+        blocks_.clear();
+        blocks_.shrink_to_fit();
+        made_ = 0;
+    }
 
     // The rows made so far, in order.
     template <typename Row> class Iterator
@@ -168,7 +175,7 @@ struct StationModel
     const HardwareBank& Bank(int bank) const { return banks[static_cast<std::size_t>(bank)]; }
 };
 
-// Before every build: every row cleared with its records, the counters at 1, the revision letter
+// Before every build and after it: every row freed with its records, the counters at 1, the revision letter
 // "D", the instance table empty, and every build-state value back to its load-time value, so that one
 // build never changes the next.
 void reset_model();

@@ -298,6 +298,25 @@ TrxConfigProperties derive_trx_properties(const std::string& name, int code, int
     return p;
 }
 
+const TrxConfigProperties TrxPropertyTable::kEmpty{};
+
+TrxConfigProperties& TrxPropertyTable::Make(std::size_t code)
+{
+    std::uint16_t& at = place_[code];
+    if (at == 0)
+    {
+        records_.emplace_back();
+        at = static_cast<std::uint16_t>(records_.size());
+    }
+    return records_[at - 1u];
+}
+
+void TrxPropertyTable::clear()
+{
+    std::fill(place_.begin(), place_.end(), std::uint16_t{0});
+    std::vector<TrxConfigProperties>().swap(records_);
+}
+
 const TrxConfigProperties* trx_properties_of(int code)
 {
     if (code < 0 || code >= kTrxPropertyCodes)

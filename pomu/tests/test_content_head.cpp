@@ -56,8 +56,7 @@ TEST_F(ContentLoad, EveryTableOfTheHeadIsLoadedWhole)
     {
         int n = 0;
         for (const RegistryEntry& entry : *registry_list(table))
-            for (int flag : entry.allowed_cabinets)
-                n += flag;
+            n += static_cast<int>(entry.allowed_cabinets.count());
         return n;
     };
     int sets = 0, parameters = 0;

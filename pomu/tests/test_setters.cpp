@@ -6,6 +6,7 @@
 #include "pomu/engine/config_registry.h"
 #include "pomu/engine/pomu_context.h"
 
+#include <bitset>
 #include <cstring>
 #include <new>
 #include <string>
@@ -56,7 +57,7 @@ TEST_F(Setters, AllowedCabinets)
     set_allowed_cabinet(1, "MG8d_2.1/1", "xxxx"); // found like any name of the table: code 8
     set_allowed_cabinet(1, "MG8d_2.1/1", "Nowhere");
     set_allowed_cabinet(0, "DC39_To_72V/4", "Doka");
-    std::array<bool, kCabinetFlags> expected{};
+    std::bitset<kCabinetFlags> expected;
     expected[49] = expected[53] = expected[20] = expected[26] = expected[8] = true;
     EXPECT_EQ(Entry(21, "MG8d_2.1/1").allowed_cabinets, expected);
     EXPECT_TRUE(Entry(5, "DC39_To_72V/4").allowed_cabinets[35]);
@@ -94,7 +95,7 @@ TEST_F(Setters, RbbNamesOfTheRightFormOnly)
                   {"RBB x2 1a", false}, {"xxxx34y5z", true},  {"RBB 12 xa", false}};
     for (const auto& row : kNames)
     {
-        context().trx_properties[11764] = TrxConfigProperties{};
+        context().trx_properties.Make(11764) = TrxConfigProperties{};
         set_entry_rbb_name("MG8d_2.1/1", row.text);
         EXPECT_EQ(trx_property(11764, TrxConfigProperties::rbb_first) != 0, row.taken) << row.text;
     }
@@ -124,7 +125,7 @@ TEST_F(Setters, RbbKindsAddUpAndCeTextOfAPlainEntry)
     set_entry_rbb_text("MG8d_2.1/3", "Ulvo");
     set_entry_rbb_text("MG8d_2.1/3", "Other");
     EXPECT_EQ(Entry(21, "MG8d_2.1/3").rbb_kind_bits, kRbbSingle | kRbbNubo);
-    EXPECT_EQ(Entry(21, "MG8d_2.1/3").rbb_text, "Other");
+    EXPECT_EQ(Entry(21, "MG8d_2.1/3").rare().rbb_text, "Other");
     set_entry_ce_text("MG8d_2.1/3", "CE:0,CF:1");
     std::string out;
     EXPECT_EQ(ce_text_of(11766, out), 1);

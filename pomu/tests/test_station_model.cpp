@@ -109,6 +109,22 @@ TEST_F(StationModelTest, AFullBankAbortsTheBuildAndTheProcessGoesOn)
     EXPECT_EQ(RowsIn(1), 0);
 }
 
+// The program keeps no model between builds: the reset after one frees the rows it reached, and the
+// next build makes them again.
+TEST_F(StationModelTest, TheResetFreesTheRowsABuildReached)
+{
+    add_hardware_row("TRX", "0", 0, "0", "L", "01", "28");
+    add_hardware_row("ECM", "-1", 1, "0", "", "", "");
+    ASSERT_GT(context().model.Bank(1).Made(), 0u);
+    reset_model();
+    for (int bank = 0; bank < kBanks; ++bank)
+        EXPECT_EQ(context().model.Bank(bank).Made(), 0u) << bank;
+    set_cabinet_count(3);
+    add_hardware_row("TRX", "0", 0, "0", "L", "01", "28");
+    EXPECT_EQ(RowsIn(0), 1);
+    EXPECT_EQ(RowAt(0, 0).ru_name, "TRX");
+}
+
 TEST_F(StationModelTest, PlainRuleClaimsRowsWithItsFallbacks)
 {
     add_hardware_row("TRX", "0", 0, "0", "L", "01", "28");

@@ -124,6 +124,26 @@ TEST_F(TrxProperties, ReadsOutsideTheTableAnswerMinusOne)
     EXPECT_EQ(trx_properties_of(-1), nullptr);
 }
 
+// Only the codes written hold a record; every other code reads as the empty one, up to the last code.
+TEST(TrxPropertyTable, CodesWithoutARecordReadEmptyAndEachRecordStaysWithItsCode)
+{
+    TrxPropertyTable table;
+    constexpr std::size_t kLast = kTrxPropertyCodes - 1;
+    EXPECT_EQ(table[0], TrxConfigProperties{});
+    table.Make(7)[TrxConfigProperties::max_trx] = 4;
+    table.Make(kLast)[TrxConfigProperties::tma] = 1;
+    table.Make(7)[TrxConfigProperties::trx_group] = 2; // the same record again
+    EXPECT_EQ(table[7][TrxConfigProperties::max_trx], 4);
+    EXPECT_EQ(table[7][TrxConfigProperties::trx_group], 2);
+    EXPECT_EQ(table[kLast][TrxConfigProperties::tma], 1);
+    EXPECT_EQ(table[kLast][TrxConfigProperties::max_trx], 0);
+    EXPECT_EQ(table[6], TrxConfigProperties{});
+    EXPECT_EQ(table[8], TrxConfigProperties{});
+    table.clear();
+    EXPECT_EQ(table[7], TrxConfigProperties{});
+    EXPECT_EQ(table[kLast], TrxConfigProperties{});
+}
+
 TEST(TrxTableOf, FirstLetterChoosesTheList)
 {
     const struct

@@ -370,7 +370,7 @@ TEST_F(TrxRecords, CensusOfTheLoadedRecords)
         }
         if (entry->splitted_flag)
             splitted.insert(entry->name);
-        maps += entry->position_text.empty() ? 0 : 1;
+        maps += entry->rare().position_text.empty() ? 0 : 1;
         ulvo += (entry->rbb_kind_bits & 4) ? 1 : 0;
         static const std::set<std::string> kByFlags = {"F", "G", "J", "K", "L", "MA", "MF", "MG", "T"};
         if (kByFlags.count(FamilyOf(entry->name)) && !entry->description.empty())
@@ -490,7 +490,7 @@ void ExpectEntry(const std::string& name, const std::string& description, const 
     ASSERT_NE(entry, nullptr);
     const std::string comment = BlockComment(description, trx, cdu);
     EXPECT_EQ(BlockComment(entry->description, entry->allowed_trx_text, entry->min_cdu_text), comment);
-    EXPECT_EQ(entry->position_text, map);
+    EXPECT_EQ(entry->rare().position_text, map);
     if (find_trx_entry_by_code(entry->code) == entry)
     {
         EXPECT_EQ(Comment(entry->code), comment);
@@ -1304,7 +1304,7 @@ TEST_P(MgStoredResult, EntryHoldsItsPatternsLastValues)
     EXPECT_EQ(Comment(entry->code), BlockComment(record.name, "[0]", "0"));
     EXPECT_EQ(entry->tma_flag, FlagsOf(record.name).find('t') != std::string::npos ? 1 : 0);
     EXPECT_EQ(FlagsSet(*entry), CabinetCodes("Jiru Joka Kalu Kevo Kixa Koru Kusi Lafe"));
-    EXPECT_EQ(entry->rbb_text, stored.rbb_text);
+    EXPECT_EQ(entry->rare().rbb_text, stored.rbb_text);
     EXPECT_EQ(entry->rbb_kind_bits, stored.rbb_kinds);
     const RBB_Id& id = entry->rbb[0];
     char text[16];
@@ -1316,14 +1316,14 @@ TEST_P(MgStoredResult, EntryHoldsItsPatternsLastValues)
     EXPECT_EQ(properties[TrxConfigProperties::rbb_second], id.second_digit);
     EXPECT_EQ(properties[TrxConfigProperties::rbb_third], id.third_digit);
     EXPECT_EQ(properties[TrxConfigProperties::rbb_letter], id.letter);
-    EXPECT_EQ(entry->ce_text, stored.port_text);
+    EXPECT_EQ(entry->rare().ce_text, stored.port_text);
     EXPECT_EQ(entry->yes_flag, stored.yes_flag);
     EXPECT_EQ(entry->yes_flag2, stored.yes_flag2);
     EXPECT_EQ(properties[TrxConfigProperties::yes_flag2], stored.yes_flag2);
     // No row says "Mixed": the second slots stay empty.
     EXPECT_EQ(entry->rbb[1].first_digit + entry->rbb[1].second_digit + entry->rbb[1].third_digit, 0);
     EXPECT_EQ(entry->rbb[1].letter, 0);
-    EXPECT_EQ(entry->mixed_ce_text, "");
+    EXPECT_EQ(entry->rare().mixed_ce_text, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(AllRecords, MgStoredResult, ::testing::ValuesIn(MgRecords()),
