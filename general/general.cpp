@@ -6,6 +6,7 @@
 
 #include <sys/statvfs.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -555,28 +556,26 @@ void ConvertPosition(const Position& position, CString& text)
 CString ShelfPositionIdToString(int shelfId)
 {
     VELK_TRACE_LOOKUP("ShelfPositionIdToString()");
-    CString text;
     if (shelfId == 0)
-        text = "n/a";
-    else if (shelfId == 255)
-        text = "Undefined";
-    else if (shelfId <= 10)
-        text.Format("A%d", shelfId % 10);
-    else
-        // Ten shelves a letter: 11 to 20 are "B1" to "B0".
-        text.Format("%c%d", 'A' + (shelfId - 1) / 10, shelfId % 10);
-    VELK_RETURN(text);
+        VELK_RETURN(CString("n/a"));
+    if (shelfId == 255)
+        VELK_RETURN(CString("Undefined"));
+    // Written without a formatted print, as "%c%d" would write them: every unit a list shows has one.
+    // Ten shelves a letter: 11 to 20 are "B1" to "B0".
+    char text[16];
+    text[0] = shelfId <= 10 ? 'A' : static_cast<char>(static_cast<unsigned char>('A' + (shelfId - 1) / 10));
+    const char* const end = std::to_chars(text + 1, text + sizeof text, shelfId % 10).ptr;
+    VELK_RETURN(CString(text, static_cast<int>(end - text)));
 }
 
 CString SlotPositionIdToString(int slotId)
 {
     VELK_TRACE_LOOKUP("SlotPositionIdToString()");
-    CString text;
     if (slotId == 255)
-        text = "Undefined";
-    else
-        text.Format("%d", slotId);
-    VELK_RETURN(text);
+        VELK_RETURN(CString("Undefined"));
+    char text[16];
+    const char* const end = std::to_chars(text, text + sizeof text, slotId).ptr;
+    VELK_RETURN(CString(text, static_cast<int>(end - text)));
 }
 
 double ConvertDBMToWatt(double power_dBm)

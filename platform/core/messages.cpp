@@ -134,6 +134,9 @@ std::string Folded(const char* text)
 // Only trivially destructible thread_locals are read after the thread's exit handlers have run.
 thread_local DWORD t_threadId = 0;
 thread_local bool t_exitHandlerArmed = false;
+// Whether the core holds this thread's state under t_threadId: set when the state is found or made,
+// cleared when the thread retires it. While it is set the thread's id is answered without the lock.
+thread_local bool t_stateHeld = false;
 
 void RetireThread();
 
@@ -205,7 +208,10 @@ ThreadState& CurrentLocked(Core& core)
     {
         auto it = core.threads.find(t_threadId);
         if (it != core.threads.end())
+        {
+            t_stateHeld = true;
             return *it->second;
+        }
     }
     else
     {
@@ -216,6 +222,7 @@ ThreadState& CurrentLocked(Core& core)
     state->waiter = std::make_unique<CPollWaiter>();
     state->clock = CurrentClockThread();
     core.threads[t_threadId] = state;
+    t_stateHeld = true;
     return *state;
 }
 
@@ -322,6 +329,7 @@ void RetireThread()
         }
         ClearThreadLocked(*state);
         core.threads.erase(it);
+        t_stateHeld = false;
     }
     // The waiter (and its descriptor) goes with the last reference, outside the lock.
 }
@@ -889,6 +897,10 @@ LONG_PTR GetWindowLongPtr(HWND hwnd, int index)
 
 DWORD GetCurrentThreadId()
 {
+    // Asked on every call into the station library: a thread whose state stands answers its own id,
+    // which never changes, without the core lock.
+    if (velk::t_stateHeld)
+        return velk::t_threadId;
     return velk::Current()->id;
 }
 

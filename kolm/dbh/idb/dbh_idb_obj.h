@@ -820,6 +820,18 @@ private:
     // DBH_GetIx of a marked unit the index holds a unit DB for, answered without a report inside a
     // caller's frame with no error pending; false where only the traced road can answer.
     bool IndexedIx(FuncType unit, BYTE instance, int* kind, int* ix);
+    // The array index of a unit of kind in index; false when the index holds no unit DB for it.
+    static bool IxInIndex(const DBH_UnitIndex& index, int kind, FuncType unit, BYTE instance, int* ix);
+    // ProductElementOf for a unit that MarkedInIndex has just shown marked in index (kind: its kind),
+    // without asking for the index again.
+    CDBH_IDB_Element* MarkedProductElement(const DBH_UnitIndex& index, int kind, FuncType unit, BYTE instance,
+                                           int which, bool missingIsDamage);
+    // The traced road of ProductElementOf, which a unit the index does not answer for takes.
+    CDBH_IDB_Element* TracedProductElement(FuncType unit, BYTE instance, int which, bool missingIsDamage);
+    // UnitGate that also gives the index that shows the unit marked (null when the traced road
+    // answered), and its kind.
+    bool MarkedUnitGate(FuncType unit, BYTE instance, const char* text, const DBH_UnitIndex** marked,
+                        int* kind);
     // The ways of a candidate main unit of the dependants' walk, read through MainUnitWays the first
     // time and kept with the index after; null when they cannot be read.
     struct DBH_MainWays;

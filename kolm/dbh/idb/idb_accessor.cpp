@@ -67,8 +67,16 @@ bool CDBH_IDB_Obj::RevisionGate(OMS_kolm_struct_rev_type atLeast, const char* te
 // frame, and every other answer, a refusal among them, is given on the traced road.
 bool CDBH_IDB_Obj::UnitGate(FuncType unit, BYTE instance, const char* text)
 {
+    const DBH_UnitIndex* marked = nullptr;
     int kind = dbh_NoFunction;
-    return MarkedInIndex(unit, instance, &kind) != nullptr || ReportedUnitGate(unit, instance, text);
+    return MarkedUnitGate(unit, instance, text, &marked, &kind);
+}
+
+bool CDBH_IDB_Obj::MarkedUnitGate(FuncType unit, BYTE instance, const char* text,
+                                  const DBH_UnitIndex** marked, int* kind)
+{
+    *marked = MarkedInIndex(unit, instance, kind);
+    return *marked != nullptr || ReportedUnitGate(unit, instance, text);
 }
 
 bool CDBH_IDB_Obj::ReportedUnitGate(FuncType unit, BYTE instance, const char* text)

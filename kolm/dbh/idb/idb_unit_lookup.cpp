@@ -149,9 +149,12 @@ bool CDBH_IDB_Obj::IndexedIx(FuncType unit, BYTE instance, int* kind, int* ix)
     if (velk::GetNestingLevel() <= 0)
         return false;
     const DBH_UnitIndex* index = MarkedInIndex(unit, instance, kind);
-    if (index == nullptr)
-        return false;
-    const auto& indexes = index->arrayIndex[*kind - 1];
+    return index != nullptr && IxInIndex(*index, *kind, unit, instance, ix);
+}
+
+bool CDBH_IDB_Obj::IxInIndex(const DBH_UnitIndex& index, int kind, FuncType unit, BYTE instance, int* ix)
+{
+    const auto& indexes = index.arrayIndex[kind - 1];
     const auto found = indexes.find(DBH_UnitIndex::Key(unit, instance));
     if (found == indexes.end())
         return false;

@@ -85,8 +85,24 @@ CDBH_IDB_Element* CDBH_IDB_Obj::ProductElementOf(FuncType unit, BYTE instance, i
     if (IndexedIx(unit, instance, &kind, &ix))
         if (CDBH_IDB_Element* element = ElementOf(GetUnitDB(kind, ix + 1), ProductElement(which)))
             return element;
+    return TracedProductElement(unit, instance, which, missingIsDamage);
+}
+
+CDBH_IDB_Element* CDBH_IDB_Obj::MarkedProductElement(const DBH_UnitIndex& index, int kind, FuncType unit,
+                                                     BYTE instance, int which, bool missingIsDamage)
+{
+    int ix = 0;
+    if (velk::GetNestingLevel() > 0 && IxInIndex(index, kind, unit, instance, &ix))
+        if (CDBH_IDB_Element* element = ElementOf(GetUnitDB(kind, ix + 1), ProductElement(which)))
+            return element;
+    return TracedProductElement(unit, instance, which, missingIsDamage);
+}
+
+CDBH_IDB_Element* CDBH_IDB_Obj::TracedProductElement(FuncType unit, BYTE instance, int which,
+                                                     bool missingIsDamage)
+{
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::ProductElementOf()");
-    kind = DBH_GetKindOfFunction(unit);
+    const int kind = DBH_GetKindOfFunction(unit);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(nullptr);
     if (kind == dbh_NoFunction)
@@ -94,7 +110,7 @@ CDBH_IDB_Element* CDBH_IDB_Obj::ProductElementOf(FuncType unit, BYTE instance, i
         VELK_RAISE(which == peProduction ? "Illegal functype" : "Illegal Functype");
         DBH_FAILURE_RETURN(nullptr);
     }
-    ix = DBH_GetIx(unit, instance);
+    const int ix = DBH_GetIx(unit, instance);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN(nullptr);
     CDBH_IDB_Element* element = ElementOf(GetUnitDB(kind, ix + 1), ProductElement(which));
@@ -212,10 +228,12 @@ void CDBH_IDB_Obj::GetIdentityTexts(FuncType unit, BYTE instance, char* productN
                                     char* serialNumber, char* information)
 {
     int kind = dbh_NoFunction;
-    if (MarkedInIndex(unit, instance, &kind) != nullptr && productNumber != nullptr && revision != nullptr &&
-        serialNumber != nullptr && information != nullptr)
+    const DBH_UnitIndex* const marked = MarkedInIndex(unit, instance, &kind);
+    if (marked != nullptr && productNumber != nullptr && revision != nullptr && serialNumber != nullptr &&
+        information != nullptr)
     {
-        const CDBH_IDB_Element* identity = ProductElementOf(unit, instance, peIdentity, true);
+        const CDBH_IDB_Element* identity =
+            MarkedProductElement(*marked, kind, unit, instance, peIdentity, true);
         if (identity != nullptr && !VELK_FAILED() &&
             GetText(identity, DBH_UnitIdentity::RU_Product_Number, productNumber) && !VELK_FAILED())
         {
@@ -238,10 +256,14 @@ void CDBH_IDB_Obj::GetIdentityTexts(FuncType unit, BYTE instance, char* productN
 void CDBH_IDB_Obj::GetProduction(FuncType unit, BYTE instance, OMS_kolm_production_type* productionData)
 {
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetProduction()");
+    const DBH_UnitIndex* marked = nullptr;
+    int kind = dbh_NoFunction;
     if (!VELK_REQUIRE(productionData != NULL) || !StateGate(dbh_gate_idle_or_reading) ||
-        !UnitGate(unit, instance, kProductionGate))
+        !MarkedUnitGate(unit, instance, kProductionGate, &marked, &kind))
         DBH_FAILURE_RETURN();
-    const CDBH_IDB_Element* production = ProductElementOf(unit, instance, peProduction, true);
+    const CDBH_IDB_Element* production =
+        marked != nullptr ? MarkedProductElement(*marked, kind, unit, instance, peProduction, true)
+                          : ProductElementOf(unit, instance, peProduction, true);
     if (production == nullptr)
         DBH_FAILURE_RETURN();
     BYTE scratch[3];

@@ -3,6 +3,7 @@
 // count, alarm inlets).
 #include "station_objects.h"
 
+#include "velk/facade/read_hold.h"
 #include "velk/objects/config/config_obj.h"
 #include "velk/objects/idb/idb_obj.h"
 #include "velk/objects/object_call.h"
@@ -120,6 +121,9 @@ void CKolm_Obj::ConvertIDBRUsToCheckIdbType(const IdbUnitList& idbUnits, int rad
     CConfigObj* config = m_pObjectManager->GetConfigObj();
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
+    // The units' records only read the IDB: each unit's position text asks the main cabinet's type, the
+    // struct revision and the controller revision, answered once for all of them.
+    const CReadHold reads;
     for (INT_PTR o = 0; o < idbUnits.GetSize(); ++o)
     {
         CRU_Obj* object = dynamic_cast<CRU_Obj*>(idbUnits[o]);

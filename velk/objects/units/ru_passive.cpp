@@ -4,6 +4,8 @@
 
 #include "velk/objects/object_call.h"
 
+#include <utility>
+
 CRU_PassiveObj::CRU_PassiveObj(const CString& typeText, int instance, FuncType funcType, int monObjectKind,
                                Velk_ObjectType velkObjectType)
     : TOperTable(typeText, instance, funcType, monObjectKind, velkObjectType)
@@ -13,10 +15,10 @@ CRU_PassiveObj::CRU_PassiveObj(const CString& typeText, int instance, FuncType f
         VELK_RETURN();
     CString logicalId;
     if (m_pApp->GetLogicalId(funcType, instance, logicalId, CString()) == srOK && facade::NoErrorPending())
-        m_displayName = logicalId;
+        m_displayName = std::move(logicalId);
     CString group;
     if (m_pApp->GetRU_Group(funcType, instance, group) == srOK && facade::NoErrorPending())
-        m_objectGroup = group;
+        m_objectGroup = std::move(group);
     VELK_RETURN();
 }
 
