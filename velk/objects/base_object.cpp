@@ -11,6 +11,8 @@
 #include "velk/facade/quil_app.h"
 
 #include <charconv>
+#include <string>
+#include <string_view>
 #include <utility>
 
 UINT CBaseObject::m_doubleClickFooterID = 0;
@@ -87,22 +89,26 @@ CBaseObject::CBaseObject(const CString& typeText, int index, int monObjectKind,
     m_pLastObject = this;
     m_pApp = CApp::GetAppObj();
     m_pQuilApp = CQuil_App::GetQuil_Obj();
-    if (typeText == "Kolm Hodu")
+    // The type is matched by its length first: most types end the test there.
+    const std::string_view type = typeText.str();
+    if (type == "Kolm Hodu")
         m_objectGroup = index == 0 ? "CMRU" : "DMRU";
     if (index < 0)
         m_name = typeText;
-    else if (typeText.Find("ANTENNA SYSTEM") >= 0)
+    else if (type.find("ANTENNA SYSTEM") != std::string_view::npos)
         m_name.Format("%s-%s", typeText.GetString(),
                       g_antennaSystemConvTableObj.IndexToText(index).GetString());
     else
     {
         // Every object of a build is named here: the number is put after the type without a formatted
-        // print ("%s-%d").
+        // print ("%s-%d"), in a name sized once.
         char number[16] = {'-'};
-        const int shown = typeText == "External Node" ? index + 1 : index;
+        const int shown = type == "External Node" ? index + 1 : index;
         const char* const end = std::to_chars(number + 1, number + sizeof number, shown).ptr;
-        m_name = typeText;
-        m_name.Append(number, static_cast<int>(end - number));
+        const std::size_t numberLength = static_cast<std::size_t>(end - number);
+        std::string& name = m_name.str();
+        name.reserve(type.size() + numberLength);
+        name.assign(type).append(number, numberLength);
     }
     VELK_RETURN();
 }

@@ -65,7 +65,9 @@ int CObjectManager::GetNoOfTRUs() const
 
 CRU_Obj* CObjectManager::GetRU_Obj(FuncType funcType, int instance)
 {
-    VELK_TRACE_FUNCTION("CObjectManager::GetRU_Obj()");
+    // Asked for every unit a build or a view wires up; it fails in nothing of its own, and the facade
+    // reads it makes keep their frames.
+    VELK_TRACE_LOOKUP("CObjectManager::GetRU_Obj()");
     if (m_pFuncTypeMap == nullptr || m_pApp == nullptr)
         VELK_RETURN(nullptr);
     ObjectArray* list = GetObjectArray(funcType);

@@ -325,11 +325,12 @@ void CObjectManager::RegisterFuncType(FuncType funcType, int kind, ObjectArray* 
     // The creation pass makes the map first; a FuncType built on its own finds one too.
     if (m_pFuncTypeMap == nullptr)
         m_pFuncTypeMap = new FuncTypeMap();
-    // Built twice in one pass: the earlier array goes rather than being lost.
-    ObjectArray* earlier = nullptr;
-    if (m_pFuncTypeMap->Lookup(funcType, earlier) && earlier != list)
-        DeleteObjectList(earlier);
-    (*m_pFuncTypeMap)[funcType] = list;
+    // Built twice in one pass: the earlier array goes rather than being lost. One lookup finds the
+    // entry or makes it.
+    ObjectArray*& entry = (*m_pFuncTypeMap)[funcType];
+    if (entry != list)
+        DeleteObjectList(entry);
+    entry = list;
     if (kind == 0)
         m_activeList.Add(funcType);
     else if (kind == 1)

@@ -11,7 +11,8 @@
 
 CString CAntennaSystemObj::TypeText()
 {
-    VELK_TRACE_FUNCTION("CAntennaSystemObj::TypeText()");
+    // It fails in nothing of its own: a failed cabinet read keeps its frame and its error.
+    VELK_TRACE_LOOKUP("CAntennaSystemObj::TypeText()");
     CObjectManager* const manager = CObjectManager::Get();
     if (manager == nullptr || manager->GetIDB_Obj() == nullptr)
         VELK_RETURN(CString("ANTENNA SYSTEM"));
@@ -25,7 +26,8 @@ CString CAntennaSystemObj::TypeText()
 
 CAntennaSystemObj::CAntennaSystemObj(int index) : TOperTable(TypeText(), index, -1, votNone)
 {
-    VELK_TRACE_FUNCTION("CAntennaSystemObj::CAntennaSystemObj()");
+    // Gathering the antennas fails in nothing of its own; the reads it makes keep their frames.
+    VELK_TRACE_LOOKUP("CAntennaSystemObj::CAntennaSystemObj()");
     CObjectManager* const manager = CObjectManager::Get();
     if (manager == nullptr)
         VELK_RETURN();

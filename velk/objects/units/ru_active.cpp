@@ -14,7 +14,8 @@ CRU_ActiveObj::CRU_ActiveObj(const CString& typeText, int instance, FuncType fun
                              Velk_ObjectType velkObjectType)
     : TOperTable(typeText, instance, funcType, monObjectKind, velkObjectType)
 {
-    VELK_TRACE_FUNCTION("CRU_ActiveObj::CRU_ActiveObj()");
+    // Naming the unit fails in nothing of its own; the facade reads it makes keep their frames.
+    VELK_TRACE_LOOKUP("CRU_ActiveObj::CRU_ActiveObj()");
     if (m_pApp == nullptr)
         VELK_RETURN();
     if (funcType == ftTRX || funcType == ftRUS)

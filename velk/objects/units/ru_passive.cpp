@@ -10,7 +10,9 @@ CRU_PassiveObj::CRU_PassiveObj(const CString& typeText, int instance, FuncType f
                                Velk_ObjectType velkObjectType)
     : TOperTable(typeText, instance, funcType, monObjectKind, velkObjectType)
 {
-    VELK_TRACE_FUNCTION("CRU_PassiveObj::CRU_PassiveObj()");
+    // Every passive unit and cable of a build passes here; it fails in nothing of its own, and the
+    // facade reads it makes keep their frames.
+    VELK_TRACE_LOOKUP("CRU_PassiveObj::CRU_PassiveObj()");
     if (m_pApp == nullptr)
         VELK_RETURN();
     CString logicalId;
