@@ -9,6 +9,9 @@
 
 #include <cstddef>
 #include <span>
+#include <vector>
+
+class QImage;
 
 #define MAKEINTRESOURCE(i) (reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(static_cast<WORD>(i))))
 #define IS_INTRESOURCE(p) ((reinterpret_cast<std::uintptr_t>(p) >> 16) == 0)
@@ -157,6 +160,9 @@ const BinaryResource* FindBinaryResource(HINSTANCE instance, ResourceType type, 
 // image reader is given it, so that it reads the picture at once instead of asking every image
 // format it has (and loading each format's plugin) which one it is.
 const char* PictureFormat(std::span<const unsigned char> data);
+// A picture made in code as the bytes of a bitmap or icon resource: a bitmap file of 32 bits a pixel,
+// with its alpha channel where it has transparency; ResourcePicture reads it back directly.
+std::vector<unsigned char> PictureBytes(const QImage& image);
 bool LoadResourceString(HINSTANCE instance, UINT id, CString& text);
 const MenuResource* FindMenuResource(HINSTANCE instance, UINT id);
 const AcceleratorResource* FindAcceleratorResource(HINSTANCE instance, UINT id);

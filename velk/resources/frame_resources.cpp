@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <cstdint>
 #include <vector>
 
 using namespace velk::ui;
@@ -212,59 +211,6 @@ struct Pictures
 };
 
 } // namespace
-
-std::vector<unsigned char> PictureBytes(const QImage& image)
-{
-    // Written here rather than by the image writer, which loads every image format plugin of the
-    // system to ask whether one of them writes the format, at the first picture of every start.
-    const bool alpha = image.hasAlphaChannel();
-    const QImage pixels = image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    const std::uint32_t width = static_cast<std::uint32_t>(pixels.width());
-    const std::uint32_t height = static_cast<std::uint32_t>(pixels.height());
-    // The version-4 header carries the masks that tell the alpha channel.
-    const std::uint32_t headerSize = alpha ? 108 : 40;
-    const std::uint32_t offset = 14 + headerSize;
-    const std::uint32_t rowBytes = width * 4;
-    std::vector<unsigned char> bytes;
-    bytes.reserve(offset + rowBytes * height);
-    const auto put = [&bytes](std::uint32_t value, int size)
-    {
-        for (int i = 0; i < size; ++i)
-            bytes.push_back(static_cast<unsigned char>(value >> (8 * i)));
-    };
-    bytes.push_back('B');
-    bytes.push_back('M');
-    put(offset + rowBytes * height, 4);
-    put(0, 4); // reserved
-    put(offset, 4);
-    put(headerSize, 4);
-    put(width, 4);
-    put(height, 4);        // positive: the rows bottom up
-    put(1, 2);             // planes
-    put(32, 2);            // bits a pixel: blue, green, red and alpha (or nothing) bytes
-    put(alpha ? 3 : 0, 4); // the masks below, or plain pixels
-    put(rowBytes * height, 4);
-    put(2835, 4); // 72 dots an inch
-    put(2835, 4);
-    put(0, 4); // colours used
-    put(0, 4); // important colours
-    if (alpha)
-    {
-        put(0x00FF0000u, 4);
-        put(0x0000FF00u, 4);
-        put(0x000000FFu, 4);
-        put(0xFF000000u, 4);
-        put(0x73524742u, 4);     // "sRGB"
-        bytes.resize(offset, 0); // end points and gamma: unused with sRGB
-    }
-    // A 32-bit pixel of the image is, in memory, blue, green, red, alpha: the file's order.
-    for (std::uint32_t y = height; y-- > 0;)
-    {
-        const uchar* row = pixels.constScanLine(static_cast<int>(y));
-        bytes.insert(bytes.end(), row, row + rowBytes);
-    }
-    return bytes;
-}
 
 ResourceModule FrameTables()
 {

@@ -15,8 +15,7 @@ namespace velk::resources
 // The frame's tables; they live as long as the program.
 velk::ui::ResourceModule FrameTables();
 
-// A picture made in code as the bytes of a bitmap or icon resource: a bitmap file of 32 bits a pixel,
-// with its alpha channel where it has transparency.
-std::vector<unsigned char> PictureBytes(const QImage& image);
+// The pictures made in code are stored as the resources' bitmap files.
+using velk::ui::PictureBytes;
 
 } // namespace velk::resources

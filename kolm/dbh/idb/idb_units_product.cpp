@@ -81,10 +81,9 @@ CDBH_IDB_Element* CDBH_IDB_Obj::ProductElementOf(FuncType unit, BYTE instance, i
     // Asked twice for every unit of an inventory list: an element the index finds is handed out without
     // a frame inside a caller's frame; a missing one, and every refusal, on the traced road.
     int kind = dbh_NoFunction;
-    int ix = 0;
-    if (IndexedIx(unit, instance, &kind, &ix))
-        if (CDBH_IDB_Element* element = ElementOf(GetUnitDB(kind, ix + 1), ProductElement(which)))
-            return element;
+    if (velk::GetNestingLevel() > 0)
+        if (const DBH_UnitIndex* index = MarkedInIndex(unit, instance, &kind))
+            return MarkedProductElement(*index, kind, unit, instance, which, missingIsDamage);
     return TracedProductElement(unit, instance, which, missingIsDamage);
 }
 
