@@ -100,9 +100,16 @@ ServiceResult CKolm_Obj::GetFrequencies(CArray<RU_Frequency, const RU_Frequency&
     VELK_TRACE_FUNCTION("CKolm_Obj::GetFrequencies()");
     if (!VELK_CHECK(m_pApp != NULL))
         VELK_ERROR_RETURN(srError);
+    if (m_keptAnswers != nullptr && m_keptAnswers->frequencies)
+    {
+        frequencies = *m_keptAnswers->frequencies;
+        VELK_RETURN(srOK);
+    }
     const ServiceResult result = m_pApp->GetFrequencies(frequencies);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(result);
+    if (m_keptAnswers != nullptr && result == srOK)
+        m_keptAnswers->frequencies = frequencies;
     VELK_RETURN(result);
 }
 

@@ -25,6 +25,21 @@ ServiceResult CKolm_Obj::CompareHW_AndIDB(int allRadiosExpected, CString& text, 
     if (!VELK_CHECK(m_pApp != NULL && m_pObjectManager != NULL))
         VELK_ERROR_RETURN(srIncompatible);
     text.Empty();
+    // The station's answers are kept for this call only (a comparison inside another shares the outer's).
+    KeptStationAnswers answers;
+    const bool outermost = m_keptAnswers == nullptr;
+    if (outermost)
+        m_keptAnswers = &answers;
+    struct Forget
+    {
+        KeptStationAnswers*& kept;
+        bool outermost;
+        ~Forget()
+        {
+            if (outermost)
+                kept = nullptr;
+        }
+    } forget{m_keptAnswers, outermost};
     DetectedList detected;
     CArray<RUS_HW_Info, const RUS_HW_Info&> rusHw;
     AlarmPortConfiguration alarmCaps;

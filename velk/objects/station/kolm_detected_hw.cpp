@@ -128,6 +128,16 @@ ServiceResult CKolm_Obj::GetDetectedRU_Info(CArray<DetectedRU_Info*>& list,
     VELK_TRACE_FUNCTION("CKolm_Obj::GetDetectedRU_Info()");
     if (!VELK_CHECK(m_pApp != NULL && m_pObjectManager != NULL))
         VELK_ERROR_RETURN(srError);
+    if (m_keptAnswers != nullptr && m_keptAnswers->detected)
+    {
+        for (const DetectedRU_Info& unit : *m_keptAnswers->detected)
+            list.Add(new DetectedRU_Info(unit));
+        rusHardware = m_keptAnswers->rusHardware;
+        alarmPorts = m_keptAnswers->alarmPorts;
+        VELK_RETURN(srOK);
+    }
+    // Only a list built from nothing is the station's answer alone, to be kept.
+    const bool fresh = list.GetSize() == 0;
     auto offers = [this](int capability)
     { return GetKolm_Capabilities(Kolm_CapabilitieType(capability)) != 0 && facade::NoErrorPending(); };
     if (!offers(14))
@@ -163,6 +173,8 @@ ServiceResult CKolm_Obj::GetDetectedRU_Info(CArray<DetectedRU_Info*>& list,
         frequencyResult = m_pApp->GetFrequencies(frequencies);
         if (frequencyResult == kLinkLost)
             VELK_RETURN(kLinkLost);
+        if (m_keptAnswers != nullptr && frequencyResult == srOK && facade::NoErrorPending())
+            m_keptAnswers->frequencies = frequencies;
     }
     ServiceResult switchResult = kNotRead;
     if (UCHC_HW_Detected(detected) && offers(39))
@@ -317,6 +329,15 @@ ServiceResult CKolm_Obj::GetDetectedRU_Info(CArray<DetectedRU_Info*>& list,
     SortDetectedRUs(list);
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN(srError);
+    if (m_keptAnswers != nullptr && fresh)
+    {
+        auto& kept = m_keptAnswers->detected.emplace();
+        kept.reserve(std::size_t(list.GetSize()));
+        for (INT_PTR u = 0; u < list.GetSize(); ++u)
+            kept.push_back(*list[u]);
+        m_keptAnswers->rusHardware = rusHardware;
+        m_keptAnswers->alarmPorts = alarmPorts;
+    }
     VELK_RETURN(srOK);
 }
 

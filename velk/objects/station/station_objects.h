@@ -15,7 +15,9 @@
 
 #include "rvelk_ip/rvelk_ip.h"
 
+#include <optional>
 #include <span>
+#include <vector>
 
 // The terminal itself ("Velk"): the one way the terminal connects to a station, the parameters of
 // the last connect, the station password (in memory only) and the terminal menu.
@@ -544,6 +546,21 @@ private:
     bool ReadOfferedGPS_Data(int state, GPS_Data& gps);
     void AppendPowerAndBattery(CString& text, int state, StructRev rev);
     ServiceResult ReadMonitorValue(const char* name, CString& value);
+
+    // The station's answers while one comparison of hardware and IDB runs. Its steps ask for the
+    // detected hardware and the frequencies again, and within the one call the station answers as it
+    // did the first time: the later reads take the first answer instead of a round trip each. Only an
+    // answer read whole, without an error, is kept.
+    struct KeptStationAnswers
+    {
+        std::optional<FrequencyList> frequencies;
+        // The detected units of the first detected-hardware read, and its records as it left them.
+        std::optional<std::vector<DetectedRU_Info>> detected;
+        CArray<RUS_HW_Info, const RUS_HW_Info&> rusHardware;
+        AlarmPortConfiguration alarmPorts;
+    };
+    // Set for the run of CompareHW_AndIDB; null otherwise.
+    KeptStationAnswers* m_keptAnswers = nullptr;
 
     static CKolm_Obj* m_pMySelf;
     static DefineTextsFunc m_pDefineTextsFunc;

@@ -3,6 +3,7 @@
 // CompareHW_AndIDB, for the main units and both cabinet series.
 #include "unit_station.h"
 
+#include "kolm/protocol/signal_catalogue.h"
 #include "velk/objects/units/ru.h"
 
 #include <cstdio>
@@ -673,6 +674,66 @@ TEST_F(CompareHwTest, NewerSeries)
          "Info        *  Number of SCU in IDB is 1, number in HW is 0.\r\n",
          dugOk + tail},
     });
+}
+
+// The newer series' steps read the detected hardware and the frequencies again (the conversion's
+// bands, the radio rules' note); within one comparison the station is asked for each once, and the
+// answer kept goes with the call: the next comparison asks anew and sees what the station reports then.
+TEST_F(CompareHwTest, TheStationIsAskedOncePerComparison)
+{
+    const DetectedUnit mainUnit = Hw(0, 0, 69, "DUG", "S-MAIN", 255, 255);
+    const Scenario s{"one radio with its band",
+                     50,
+                     {{0, 0, "DUG 20", 4}, {151, 0, "RUS ka"}, {153, 0, nullptr}},
+                     {mainUnit, Hw(151, 0, 70, "RUS ka 900", "S-R0")},
+                     {14, 37},
+                     {{151, 0, 8}},
+                     srNoReasonForUpgrade,
+                     "",
+                     "",
+                     0,
+                     oms_kolm_struct_rev_55_0,
+                     {},
+                     {},
+                     0,
+                     Frequencies({{151, 0, 8}})};
+    const auto asked = [this](std::size_t from)
+    {
+        int hardware = 0, frequencies = 0;
+        const std::vector<Bytes> requests = station.Requests();
+        for (std::size_t r = from; r < requests.size(); ++r)
+        {
+            hardware += requests[r][0] == BYTE(kolm::Signal::detectedHardwareAllAtOnce);
+            frequencies += requests[r][0] == BYTE(kolm::Signal::radioFrequencies);
+        }
+        return std::pair{hardware, frequencies};
+    };
+    const std::string tail = "\r\n" + kUnsupportedInlets + kNoNotes;
+    const std::string dugOk = "OK          *  Number of DUG is 1.\r\n";
+    ServiceResult result = srOK;
+    std::string text, info;
+    // The connect and the IDB read that Run makes ask for neither.
+    const std::size_t start = station.Requests().size();
+    Run(s, result, text, info);
+    EXPECT_EQ(result, srNoReasonForUpgrade);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(info,
+              dugOk + "OK          *  RUS ka 900 0\r\n" + tail +
+                  "Note: Only radio units connected to CPRI ports that are configured in the IDB in Kolm "
+                  "can be detected.\r\n\r\n");
+    EXPECT_EQ(asked(start), std::pair(1, 1));
+
+    // The radio gone: the next comparison reads it gone, and without a radio there is no note.
+    station_sim::StationData data = station.Data();
+    data.hardware = {mainUnit};
+    station.SetData(data);
+    const std::size_t before = station.Requests().size();
+    CString again("(emptied)"), againInfo;
+    EXPECT_EQ(manager->GetKolmObj()->CompareHW_AndIDB(0, again, againInfo), srIDB_NotConforming);
+    EXPECT_FALSE(velk::ErrorPending()) << NewErrors();
+    EXPECT_EQ(again.str(), "Warning *  RUS ka 900 0 is defined in IDB but was not found in HW.\r\n");
+    EXPECT_EQ(againInfo.str(), dugOk + tail);
+    EXPECT_EQ(asked(before), std::pair(1, 1));
 }
 
 // The newer series' alarm inlets against the alarm ports the station offers (capability 42). The
