@@ -10,7 +10,10 @@
 #include "velk/facade/app.h"
 #include "velk/facade/quil_app.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -60,6 +63,17 @@ void DeleteCache(CMonitorCache*& cache)
     }
     delete cache;
     cache = nullptr;
+}
+
+// "<text><count>", as BuildString("<text>%d", count) gives it, without a formatted print: every
+// object that goes writes two such lines.
+std::array<char, 64> CountLine(std::string_view text, int count)
+{
+    std::array<char, 64> line{};
+    const std::size_t length = std::min(text.size(), line.size() - 16);
+    text.copy(line.data(), length);
+    *std::to_chars(line.data() + length, line.data() + line.size() - 1, count).ptr = '\0';
+    return line;
 }
 
 } // namespace
@@ -131,8 +145,8 @@ CBaseObject::~CBaseObject()
     // The caches are shared: deleting any object drops them for all.
     DeleteCache(m_pShortMonCache);
     DeleteCache(m_pLongMonCache);
-    VELK_TRACE_MSG(BuildString("Number of started Monitors = %d", m_nStartedMonitors));
-    VELK_TRACE_MSG(BuildString("Number of started Status Monitors = %d", m_nStartedStatusMonitors));
+    VELK_TRACE_MSG(CountLine("Number of started Monitors = ", m_nStartedMonitors).data());
+    VELK_TRACE_MSG(CountLine("Number of started Status Monitors = ", m_nStartedStatusMonitors).data());
     m_pApp = nullptr;
     m_pQuilApp = nullptr;
     if (m_pLastObject == this)

@@ -161,7 +161,7 @@ void CObjectManager::CreateObjects()
     if (!facade::NoErrorPending())
         VELK_FAILURE_RETURN();
     if (m_pFuncTypeMap == nullptr)
-        m_pFuncTypeMap = new FuncTypeMap();
+        m_pFuncTypeMap = &m_funcTypeMap;
 
     // 2. Transmission; the main cabinet's type.
     delete m_pPCM_Obj;
@@ -1399,22 +1399,16 @@ void CObjectManager::DeleteObjects()
     {
         // The units' lists go in rising FuncType order, then any others in the order they were built.
         std::vector<std::pair<FuncType, ObjectArray*>> lists;
-        lists.reserve(static_cast<std::size_t>(m_pFuncTypeMap->GetCount()));
-        POSITION pos = m_pFuncTypeMap->GetStartPosition();
-        while (pos != nullptr)
-        {
-            FuncType funcType = ftDX;
-            ObjectArray* list = nullptr;
-            m_pFuncTypeMap->GetNextAssoc(pos, funcType, list);
-            lists.emplace_back(funcType, list);
-        }
+        lists.reserve(m_pFuncTypeMap->InOrder().size());
+        for (const FuncType funcType : m_pFuncTypeMap->InOrder())
+            lists.emplace_back(funcType, m_pFuncTypeMap->Lookup(funcType));
         const auto unit = [](FuncType funcType) { return static_cast<int>(funcType) < kUnitKeys; };
         std::stable_sort(lists.begin(), lists.end(),
                          [&](const auto& a, const auto& b)
                          { return unit(a.first) && (!unit(b.first) || a.first < b.first); });
         for (auto& [funcType, list] : lists)
             DeleteObjectList(list);
-        delete m_pFuncTypeMap;
+        m_funcTypeMap.Clear();
         m_pFuncTypeMap = nullptr;
     }
     m_activeList.RemoveAll();

@@ -45,10 +45,7 @@ void AppendIfAny(CBaseObject* object, CArray<CBaseObject*>& out)
 
 ObjectArray* CObjectManager::GetObjectArray(FuncType funcType) const
 {
-    ObjectArray* list = nullptr;
-    if (m_pFuncTypeMap != nullptr)
-        m_pFuncTypeMap->Lookup(funcType, list);
-    return list;
+    return m_pFuncTypeMap != nullptr ? m_pFuncTypeMap->Lookup(funcType) : nullptr;
 }
 
 int CObjectManager::GetNoOfRU(FuncType funcType) const

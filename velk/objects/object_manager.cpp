@@ -14,6 +14,9 @@
 
 #include "outside/configure/configure.h"
 
+#include <algorithm>
+#include <utility>
+
 CObjectManager* CObjectManager::m_pMySelf = nullptr;
 
 ServiceResult CObjectManager::GetRadioChains(ConnectedUnits& units)
@@ -292,6 +295,56 @@ void CObjectManager::GetVelk_StateFooterText(CString& text)
     VELK_RETURN();
 }
 
+// ---- The FuncType map ----
+
+FuncTypeMap::FuncTypeMap()
+{
+    // Made with the manager; the largest build registers over a hundred FuncTypes.
+    m_others.reserve(32);
+    m_order.reserve(192);
+}
+
+ObjectArray* FuncTypeMap::Lookup(FuncType funcType) const
+{
+    if (InTable(funcType))
+        return m_slots[funcType];
+    for (const Entry& entry : m_others)
+        if (entry.funcType == funcType)
+            return entry.list;
+    return nullptr;
+}
+
+ObjectArray* FuncTypeMap::Replace(FuncType funcType, ObjectArray* list)
+{
+    if (InTable(funcType))
+    {
+        if (!m_registered[funcType])
+        {
+            m_registered[funcType] = true;
+            m_order.push_back(funcType);
+        }
+        return std::exchange(m_slots[funcType], list);
+    }
+    for (Entry& entry : m_others)
+        if (entry.funcType == funcType)
+            return std::exchange(entry.list, list);
+    m_others.push_back(Entry{funcType, list});
+    m_order.push_back(funcType);
+    return nullptr;
+}
+
+void FuncTypeMap::Clear()
+{
+    for (const FuncType funcType : m_order)
+        if (InTable(funcType))
+        {
+            m_slots[funcType] = nullptr;
+            m_registered[funcType] = false;
+        }
+    m_others.clear();
+    m_order.clear();
+}
+
 // ---- The objects of an IDB ----
 
 int CObjectManager::GetMaxInstNo(const CArray<FuncId, FuncId>& list)
@@ -324,13 +377,11 @@ void CObjectManager::RegisterFuncType(FuncType funcType, int kind, ObjectArray* 
 {
     // The creation pass makes the map first; a FuncType built on its own finds one too.
     if (m_pFuncTypeMap == nullptr)
-        m_pFuncTypeMap = new FuncTypeMap();
-    // Built twice in one pass: the earlier array goes rather than being lost. One lookup finds the
-    // entry or makes it.
-    ObjectArray*& entry = (*m_pFuncTypeMap)[funcType];
-    if (entry != list)
-        DeleteObjectList(entry);
-    entry = list;
+        m_pFuncTypeMap = &m_funcTypeMap;
+    // Built twice in one pass: the earlier array goes rather than being lost.
+    ObjectArray* earlier = m_pFuncTypeMap->Replace(funcType, list);
+    if (earlier != list)
+        DeleteObjectList(earlier);
     if (kind == 0)
         m_activeList.Add(funcType);
     else if (kind == 1)

@@ -16,6 +16,7 @@
 #include "base_object.h"
 
 #include <typeinfo>
+#include <vector>
 
 struct ConnectedUnits;
 struct Kolm_MCTR_ReMCPARelation;
@@ -84,9 +85,37 @@ struct MonitorObjStruct
     CBaseObject* object = nullptr;
 };
 
-// The FuncType map: the object array of each FuncType's units, slot i the unit of instance i.
+// The FuncType map: the object array of each FuncType's units, slot i the unit of instance i. A build
+// registers about a hundred FuncTypes and looks one up for every unit it wires: the unit FuncTypes
+// (below 256) are slots of one table, the few others (the logical units) a short list, and neither
+// allocates per entry; beside them, the order in which the FuncTypes were first registered.
 using ObjectArray = CArray<CRU_Obj*>;
-using FuncTypeMap = CMap<FuncType, FuncType, ObjectArray*, ObjectArray*>;
+class FuncTypeMap
+{
+public:
+    FuncTypeMap();
+    // The FuncType's array; null when it has none.
+    ObjectArray* Lookup(FuncType funcType) const;
+    // Gives the FuncType the array and answers the one it had (null when it had none).
+    ObjectArray* Replace(FuncType funcType, ObjectArray* list);
+    // The FuncTypes in the order they were first registered.
+    const std::vector<FuncType>& InOrder() const { return m_order; }
+    // Forgets every entry (the arrays are the caller's to free); the storage stays.
+    void Clear();
+
+private:
+    static constexpr int kSlots = 256;
+    static bool InTable(FuncType funcType) { return funcType >= 0 && funcType < kSlots; }
+    struct Entry
+    {
+        FuncType funcType;
+        ObjectArray* list;
+    };
+    ObjectArray* m_slots[kSlots] = {};
+    bool m_registered[kSlots] = {};
+    std::vector<Entry> m_others;
+    std::vector<FuncType> m_order;
+};
 
 // A TRXC hardware-allocation report as the station object stores it: the number of allocated TRXs
 // and, for TRX i, its entry (255: not allocated).
@@ -353,7 +382,10 @@ private:
     CQuil_App* m_pQuilApp = nullptr;
     CApp* m_pApp = nullptr;
     IDB_IsRemovedFunc m_pIDB_IsRemovedFunc;
+    // The map of the objects while they exist, else null. Its storage stays from build to build: a
+    // build then allocates nothing for it.
     FuncTypeMap* m_pFuncTypeMap = nullptr;
+    FuncTypeMap m_funcTypeMap;
     CArray<FuncType> m_activeList;
     CArray<FuncType> m_passiveList;
     CArray<FuncType> m_cableList;

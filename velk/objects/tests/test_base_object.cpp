@@ -80,6 +80,32 @@ TEST_F(BaseObjectTest, TheNameAndGroupComeFromTheTypeTextAndIndex)
     }
 }
 
+// An object that goes traces the counts of started monitors, as a failure's trace shows them.
+TEST_F(BaseObjectTest, AnObjectThatGoesTracesTheCountsOfStartedMonitors)
+{
+    struct Counts : Probe
+    {
+        using Probe::Probe;
+        static void Set(int monitors, int statusMonitors)
+        {
+            m_nStartedMonitors = monitors;
+            m_nStartedStatusMonitors = statusMonitors;
+        }
+    };
+    EnableVelkTraces(1);
+    NewErrors();
+    Counts::Set(12, 305);
+    delete new Counts("FAN", 3, 5, Velk_ObjectType(15));
+    Counts::Set(0, 0);
+    EnableVelkTraces(0);
+    const std::string logged = NewErrors();
+    EXPECT_NE(logged.find("Trace message : Number of started Monitors = 12 at line"), std::string::npos)
+        << logged;
+    EXPECT_NE(logged.find("Trace message : Number of started Status Monitors = 305 at line"),
+              std::string::npos)
+        << logged;
+}
+
 TEST_F(BaseObjectTest, ReleasingTheSecondLinkWhileItIsDownGivesTheErrorAndStopsNothing)
 {
     Probe probe("Velk", -1, -1, Velk_ObjectType(-1));
