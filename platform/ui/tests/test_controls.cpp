@@ -586,6 +586,27 @@ TEST_F(Controls, PicturesFramesAndLinesFromTheTemplate)
     picture->SetBitmap(nullptr);
     DeleteObject(second);
 
+    // A member taking the picture over answers the template's bitmap too, and a template's bitmap
+    // that nobody took back goes with its control.
+    const int bitmapsBefore = GdiObjectsAlive().bitmaps;
+    {
+        CControlsDialog taken;
+        ASSERT_TRUE(taken.Create());
+        const HBITMAP fromTemplate = dynamic_cast<CStatic*>(taken.GetDlgItem(kPicture))->GetBitmap();
+        EXPECT_EQ(GdiObjectsAlive().bitmaps, bitmapsBefore + 1);
+        CStatic member;
+        ASSERT_TRUE(member.SubclassDlgItem(kPicture, &taken));
+        EXPECT_EQ(member.GetBitmap(), fromTemplate);
+        EXPECT_EQ(member.SetBitmap(nullptr), fromTemplate);
+        EXPECT_TRUE(DeleteObject(fromTemplate));
+        CControlsDialog kept;
+        ASSERT_TRUE(kept.Create());
+        EXPECT_EQ(GdiObjectsAlive().bitmaps, bitmapsBefore + 1);
+        taken.DestroyWindow();
+        kept.DestroyWindow();
+    }
+    EXPECT_EQ(GdiObjectsAlive().bitmaps, bitmapsBefore) << "no bitmap left behind";
+
     const QImage frame = dialog.GetDlgItem(kFrame)->Grab();
     EXPECT_EQ(frame.pixelColor(0, 5), QColor(0, 0, 0)) << "black frame";
     EXPECT_NE(frame.pixelColor(5, 5), QColor(0, 0, 0)) << "hollow";
