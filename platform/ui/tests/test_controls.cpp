@@ -640,6 +640,39 @@ TEST(PictureFormat, TellsBitmapsAndPngByTheirSignatureAndNothingElse)
     }
 }
 
+// A picture made in code is drawn at its first lookup, not at registration, and once; registering
+// the tables again draws it anew.
+TEST(ResourcePictureMadeInCode, IsDrawnAtItsFirstLookupOnce)
+{
+    static int drawn = 0;
+    drawn = 0;
+    const BinaryResource rows[] = {{ResourceType::kBitmap,
+                                    7,
+                                    {},
+                                    []
+                                    {
+                                        ++drawn;
+                                        QImage picture(3, 2, QImage::Format_RGB32);
+                                        picture.fill(QColor(10, 20, 30));
+                                        return picture;
+                                    }}};
+    const HINSTANCE module = RegisterResources({"drawn.dll", {}, {}, rows});
+    EXPECT_EQ(drawn, 0);
+    const BinaryResource* first = FindBinaryResource(module, ResourceType::kBitmap, 7);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(drawn, 1);
+    const QImage read = ResourcePicture(first->data);
+    EXPECT_EQ(read.size(), QSize(3, 2));
+    EXPECT_EQ(read.pixelColor(2, 1), QColor(10, 20, 30));
+    EXPECT_EQ(FindBinaryResource(module, ResourceType::kBitmap, 7)->data.data(), first->data.data());
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(FindBinaryResource(module, ResourceType::kIcon, 7), nullptr);
+    RegisterResources({"drawn.dll", {}, {}, rows});
+    ASSERT_NE(FindBinaryResource(module, ResourceType::kBitmap, 7), nullptr);
+    EXPECT_EQ(drawn, 2);
+    UnregisterResources("drawn.dll");
+}
+
 // A plain bitmap file of 32 bits a pixel is read directly, rows bottom up or (a negative height) top
 // down, opaque; pictures in other forms come through the image reader; bytes cut short are not read
 // past their end, and no picture at all gives none.
