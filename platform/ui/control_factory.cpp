@@ -381,7 +381,7 @@ bool ControlFactory::Create(CWnd& wnd, ControlKind kind, LPCSTR text, DWORD styl
         kind == ControlKind::kBitmap || (kind == ControlKind::kStatic && (style & SS_TYPEMASK) == SS_BITMAP);
     if (bitmap)
         if (auto* picture = dynamic_cast<CStatic*>(&wnd))
-            picture->SetBitmap(LoadBitmap(instance, MAKEINTRESOURCE(ResourceIdOf(text))));
+            picture->SetTemplateBitmap(LoadBitmap(instance, MAKEINTRESOURCE(ResourceIdOf(text))));
     wnd.ConnectNotifications();
     return true;
 }

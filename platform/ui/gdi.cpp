@@ -622,7 +622,11 @@ CBitmap* CBitmap::FromHandle(HBITMAP bitmap)
 QImage CBitmap::GetImage() const
 {
     std::shared_ptr<GdiData> data = Find(m_hObject);
-    return data && data->kind == GdiData::kBitmap ? data->image.copy() : QImage();
+    if (!data || data->kind != GdiData::kBitmap)
+        return QImage();
+    // The pixels are shared until either side changes them (a bitmap a memory DC is painting on
+    // gives a copy at once), so a control showing the picture holds no second copy of it.
+    return data->image;
 }
 
 BOOL CBitmap::CreateFromImage(const QImage& image)

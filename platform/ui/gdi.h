@@ -313,7 +313,8 @@ public:
     CSize GetSize() const;
     operator HBITMAP() const { return reinterpret_cast<HBITMAP>(m_hObject); }
     static CBitmap* FromHandle(HBITMAP bitmap);
-    // The picture (a copy); a monochrome bitmap in black and white.
+    // The picture as it is now, unchanged by later drawing on the bitmap; a monochrome bitmap in
+    // black and white.
     QImage GetImage() const;
     // For tests and resources: a bitmap made from a picture.
     BOOL CreateFromImage(const QImage& image);

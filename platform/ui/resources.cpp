@@ -1,10 +1,13 @@
 #include "platform/ui/resources.h"
 
+#include <QImage>
+
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace velk::ui
 {
@@ -15,6 +18,13 @@ struct Entry
 {
     ResourceModule tables;
     HINSTANCE handle;
+    // The pictures made in code that were asked for, by their row in the tables.
+    struct Made
+    {
+        std::vector<unsigned char> bytes;
+        BinaryResource row;
+    };
+    std::map<const BinaryResource*, Made> made;
 };
 
 struct Registry
@@ -37,12 +47,18 @@ std::string Key(const char* name)
     return key;
 }
 
+Entry* EntryLocked(Registry& registry, HINSTANCE instance)
+{
+    for (auto& [key, entry] : registry.modules)
+        if (instance ? entry.handle == instance : key.empty())
+            return &entry;
+    return nullptr;
+}
+
 const ResourceModule* ModuleLocked(Registry& registry, HINSTANCE instance)
 {
-    for (const auto& [key, entry] : registry.modules)
-        if (instance ? entry.handle == instance : key.empty())
-            return &entry.tables;
-    return nullptr;
+    const Entry* entry = EntryLocked(registry, instance);
+    return entry ? &entry->tables : nullptr;
 }
 
 } // namespace
@@ -56,10 +72,11 @@ HINSTANCE RegisterResources(const ResourceModule& module)
     if (it != registry.modules.end())
     {
         it->second.tables = module;
+        it->second.made.clear();
         return it->second.handle;
     }
     const HINSTANCE handle = HandleFromValue<HINSTANCE>(NewHandleValue());
-    registry.modules.emplace(key, Entry{module, handle});
+    registry.modules.emplace(key, Entry{module, handle, {}});
     return handle;
 }
 
@@ -102,12 +119,23 @@ const BinaryResource* FindBinaryResource(HINSTANCE instance, ResourceType type, 
 {
     Registry& registry = TheRegistry();
     std::lock_guard<std::mutex> lock(registry.mutex);
-    const ResourceModule* module = ModuleLocked(registry, instance);
-    if (!module)
+    Entry* entry = EntryLocked(registry, instance);
+    if (!entry)
         return nullptr;
-    auto it = std::find_if(module->binaries.begin(), module->binaries.end(),
+    const std::span<const BinaryResource> binaries = entry->tables.binaries;
+    auto it = std::find_if(binaries.begin(), binaries.end(),
                            [&](const BinaryResource& b) { return b.type == type && b.id == id; });
-    return it == module->binaries.end() ? nullptr : &*it;
+    if (it == binaries.end())
+        return nullptr;
+    if (!it->picture)
+        return &*it;
+    auto [made, added] = entry->made.try_emplace(&*it);
+    if (added)
+    {
+        made->second.bytes = PictureBytes(it->picture());
+        made->second.row = {it->type, it->id, made->second.bytes};
+    }
+    return &made->second.row;
 }
 
 const char* PictureFormat(std::span<const unsigned char> data)

@@ -85,6 +85,9 @@ struct BinaryResource
     ResourceType type;
     UINT id;
     std::span<const unsigned char> data;
+    // A picture made in code, drawn at its first use instead of at start (a picture no window shows
+    // costs nothing): FindBinaryResource then answers its PictureBytes, kept while the module is.
+    QImage (*picture)() = nullptr;
 };
 
 // One row of a menu: level 0 is the menu bar (or the top of a popup menu resource); a row with MF_POPUP

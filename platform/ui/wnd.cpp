@@ -42,6 +42,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <utility>
 
 namespace velk::ui
 {
@@ -1313,9 +1314,9 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent)
         CWndBridge::Instance().Watch(area->viewport(), this);
     }
     std::replace(parent->m_children.begin(), parent->m_children.end(), control, this);
-    placeholder.reset();
     ConnectNotifications();
-    OnSubclassed();
+    OnSubclassed(*placeholder);
+    placeholder.reset();
     return TRUE;
 }
 
@@ -1745,10 +1746,37 @@ BOOL CStatic::Create(LPCSTR text, DWORD style, const RECT& rect, CWnd* parent, U
                : FALSE;
 }
 
+CStatic::~CStatic()
+{
+    if (m_ownsBitmap)
+        ::DeleteObject(m_bitmap);
+}
+
+void CStatic::SetTemplateBitmap(HBITMAP bitmap)
+{
+    if (m_ownsBitmap)
+        ::DeleteObject(m_bitmap);
+    SetBitmap(bitmap);
+    m_ownsBitmap = bitmap != nullptr;
+}
+
+void CStatic::OnSubclassed(CWnd& placeholder)
+{
+    // The picture the template's control showed stays this one's: what SetBitmap answers, and the
+    // template's bitmap deleted with it rather than lost with the placeholder.
+    if (auto* other = dynamic_cast<CStatic*>(&placeholder))
+    {
+        m_bitmap = std::exchange(other->m_bitmap, nullptr);
+        m_icon = std::exchange(other->m_icon, nullptr);
+        m_ownsBitmap = std::exchange(other->m_ownsBitmap, false);
+    }
+}
+
 HBITMAP CStatic::SetBitmap(HBITMAP bitmap)
 {
     const HBITMAP old = m_bitmap;
     m_bitmap = bitmap;
+    m_ownsBitmap = false;
     if (auto* label = qobject_cast<QLabel*>(m_widget))
     {
         CBitmap* wrapper = bitmap ? CBitmap::FromHandle(bitmap) : nullptr;

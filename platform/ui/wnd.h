@@ -271,8 +271,9 @@ protected:
     LRESULT NotifyParent(NMHDR* header);
     // Whether a widget of this kind can stand behind this class (SubclassDlgItem).
     virtual bool AcceptsWidget(QWidget* widget) const;
-    // For SubclassDlgItem: what the class sets on the control it takes over.
-    virtual void OnSubclassed() {}
+    // For SubclassDlgItem: what the class sets on the control it takes over, and takes of what the
+    // template's control object held (`placeholder`, which goes after this).
+    virtual void OnSubclassed(CWnd& placeholder) { (void)placeholder; }
 
     HWND m_hWnd = nullptr;
     QPointer<QWidget> m_widget;
@@ -299,16 +300,21 @@ class CStatic : public CWnd
     DECLARE_DYNAMIC(CStatic)
 public:
     BOOL Create(LPCSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF);
+    ~CStatic() override;
     // SS_BITMAP / SS_ICON statics: the picture shown (STM_SETIMAGE); answers the one it replaces.
     // The static does not own it: the caller deletes the bitmap it set (or the one it got back).
     HBITMAP SetBitmap(HBITMAP bitmap);
     HBITMAP GetBitmap() const { return m_bitmap; }
     HICON SetIcon(HICON icon);
+    // The bitmap its template names, which the static owns until SetBitmap hands it back.
+    void SetTemplateBitmap(HBITMAP bitmap);
 
 protected:
     bool AcceptsWidget(QWidget* widget) const override;
+    void OnSubclassed(CWnd& placeholder) override;
     HBITMAP m_bitmap = nullptr;
     HICON m_icon = nullptr;
+    bool m_ownsBitmap = false;
 };
 
 class CButton : public CWnd

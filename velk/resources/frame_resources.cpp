@@ -8,8 +8,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <vector>
-
 using namespace velk::ui;
 
 namespace velk::resources
@@ -185,37 +183,28 @@ QImage SolidIcon(const QColor& colour)
     return icon;
 }
 
-struct Pictures
-{
-    std::vector<unsigned char> toolbar = PictureBytes(ToolbarStrip());
-    std::vector<unsigned char> logo = PictureBytes(Logo());
-    std::vector<unsigned char> frameIcon = PictureBytes(SolidIcon(QColor(0, 0, 96)));
-    std::vector<unsigned char> state1 = PictureBytes(SolidIcon(QColor(0, 160, 0)));
-    std::vector<unsigned char> inconsistent = PictureBytes(SolidIcon(QColor(224, 160, 0)));
-    std::vector<unsigned char> state3 = PictureBytes(SolidIcon(QColor(200, 0, 0)));
-    // Splash (local, remote), about box (local, remote), the mark and the band of both.
-    std::vector<unsigned char> splashLocal = PictureBytes(Picture(200, 296, QColor(0, 64, 128)));
-    std::vector<unsigned char> splashRemote = PictureBytes(Picture(200, 296, QColor(0, 128, 64)));
-    std::vector<unsigned char> aboutLocal = PictureBytes(Picture(262, 55, QColor(0, 64, 128)));
-    std::vector<unsigned char> aboutRemote = PictureBytes(Picture(262, 55, QColor(0, 128, 64)));
-    std::vector<unsigned char> mark = PictureBytes(Picture(100, 88, QColor(0, 0, 96)));
-    std::vector<unsigned char> band = PictureBytes(Picture(265, 24, QColor(96, 96, 96)));
-    std::vector<BinaryResource> binaries{
-        {ResourceType::kBitmap, 4002, splashLocal}, {ResourceType::kBitmap, 4023, splashRemote},
-        {ResourceType::kBitmap, 4018, aboutLocal},  {ResourceType::kBitmap, 4024, aboutRemote},
-        {ResourceType::kBitmap, 4019, mark},        {ResourceType::kBitmap, 4022, band},
-        {ResourceType::kBitmap, kToolbar, toolbar}, {ResourceType::kBitmap, 4056, logo},
-        {ResourceType::kIcon, kFrame, frameIcon},   {ResourceType::kIcon, 4045, state1},
-        {ResourceType::kIcon, 4043, inconsistent},  {ResourceType::kIcon, 4044, state3},
-    };
+// Splash (local, remote), about box (local, remote), the mark and the band of both, each drawn when
+// a window first shows it.
+const BinaryResource kBinaries[] = {
+    {ResourceType::kBitmap, 4002, {}, [] { return Picture(200, 296, QColor(0, 64, 128)); }},
+    {ResourceType::kBitmap, 4023, {}, [] { return Picture(200, 296, QColor(0, 128, 64)); }},
+    {ResourceType::kBitmap, 4018, {}, [] { return Picture(262, 55, QColor(0, 64, 128)); }},
+    {ResourceType::kBitmap, 4024, {}, [] { return Picture(262, 55, QColor(0, 128, 64)); }},
+    {ResourceType::kBitmap, 4019, {}, [] { return Picture(100, 88, QColor(0, 0, 96)); }},
+    {ResourceType::kBitmap, 4022, {}, [] { return Picture(265, 24, QColor(96, 96, 96)); }},
+    {ResourceType::kBitmap, kToolbar, {}, ToolbarStrip},
+    {ResourceType::kBitmap, 4056, {}, Logo},
+    {ResourceType::kIcon, kFrame, {}, [] { return SolidIcon(QColor(0, 0, 96)); }},
+    {ResourceType::kIcon, 4045, {}, [] { return SolidIcon(QColor(0, 160, 0)); }},
+    {ResourceType::kIcon, 4043, {}, [] { return SolidIcon(QColor(224, 160, 0)); }},
+    {ResourceType::kIcon, 4044, {}, [] { return SolidIcon(QColor(200, 0, 0)); }},
 };
 
 } // namespace
 
 ResourceModule FrameTables()
 {
-    static const Pictures pictures;
-    return {"", kDialogs, kStrings, pictures.binaries, kMenus, {}, kToolbars};
+    return {"", kDialogs, kStrings, kBinaries, kMenus, {}, kToolbars};
 }
 
 } // namespace velk::resources

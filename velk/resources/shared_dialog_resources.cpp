@@ -7,8 +7,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <vector>
-
 namespace velk::resources
 {
 namespace
@@ -82,22 +80,16 @@ QImage TreePicture(bool configuration)
     return icon;
 }
 
-struct Pictures
-{
-    std::vector<unsigned char> configuration = PictureBytes(TreePicture(true));
-    std::vector<unsigned char> folder = PictureBytes(TreePicture(false));
-    std::vector<velk::ui::BinaryResource> binaries{
-        {velk::ui::ResourceType::kIcon, IDI_FIELD_CONFIGURATION, configuration},
-        {velk::ui::ResourceType::kIcon, IDI_FIELD_FOLDER, folder},
-    };
+const velk::ui::BinaryResource kBinaries[] = {
+    {velk::ui::ResourceType::kIcon, IDI_FIELD_CONFIGURATION, {}, [] { return TreePicture(true); }},
+    {velk::ui::ResourceType::kIcon, IDI_FIELD_FOLDER, {}, [] { return TreePicture(false); }},
 };
 
 } // namespace
 
 velk::ui::ResourceModule SharedDialogTables()
 {
-    static const Pictures pictures;
-    return {"", kDialogs, kStrings, pictures.binaries};
+    return {"", kDialogs, kStrings, kBinaries};
 }
 
 } // namespace velk::resources

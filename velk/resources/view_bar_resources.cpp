@@ -48,14 +48,9 @@ QImage FolderIcon(bool open)
     return icon;
 }
 
-struct Pictures
-{
-    std::vector<unsigned char> item = PictureBytes(FolderIcon(false));
-    std::vector<unsigned char> selected = PictureBytes(FolderIcon(true));
-    std::vector<velk::ui::BinaryResource> binaries{
-        {velk::ui::ResourceType::kIcon, kObjectItemIcon, item},
-        {velk::ui::ResourceType::kIcon, kObjectSelectedItemIcon, selected},
-    };
+const velk::ui::BinaryResource kBinaries[] = {
+    {velk::ui::ResourceType::kIcon, kObjectItemIcon, {}, [] { return FolderIcon(false); }},
+    {velk::ui::ResourceType::kIcon, kObjectSelectedItemIcon, {}, [] { return FolderIcon(true); }},
 };
 
 struct Strings
@@ -90,8 +85,7 @@ struct Strings
 velk::ui::ResourceModule ViewBarTables()
 {
     static const Strings strings;
-    static const Pictures pictures;
-    return {"", kDialogs, strings.table, pictures.binaries};
+    return {"", kDialogs, strings.table, kBinaries};
 }
 
 } // namespace velk::resources

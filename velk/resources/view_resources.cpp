@@ -7,8 +7,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <vector>
-
 using namespace velk::ui;
 
 namespace velk::resources
@@ -90,16 +88,10 @@ QImage NotConnectedMark()
     return image;
 }
 
-struct Pictures
-{
-    std::vector<unsigned char> light = PictureBytes(Stripes(IDB_LIGHT_STRIPES));
-    std::vector<unsigned char> dark = PictureBytes(Stripes(IDB_DARK_STRIPES));
-    std::vector<unsigned char> mark = PictureBytes(NotConnectedMark());
-    std::vector<BinaryResource> binaries{
-        {ResourceType::kBitmap, IDB_LIGHT_STRIPES, light},
-        {ResourceType::kBitmap, IDB_DARK_STRIPES, dark},
-        {ResourceType::kBitmap, IDB_NOT_CONNECTED, mark},
-    };
+const BinaryResource kBinaries[] = {
+    {ResourceType::kBitmap, IDB_LIGHT_STRIPES, {}, [] { return Stripes(IDB_LIGHT_STRIPES); }},
+    {ResourceType::kBitmap, IDB_DARK_STRIPES, {}, [] { return Stripes(IDB_DARK_STRIPES); }},
+    {ResourceType::kBitmap, IDB_NOT_CONNECTED, {}, NotConnectedMark},
 };
 
 } // namespace
@@ -114,8 +106,7 @@ COLORREF StripePixel(UINT bitmapId, int x, int y)
 
 ResourceModule ViewTables()
 {
-    static const Pictures pictures;
-    return {"", kDialogs, kStrings, pictures.binaries};
+    return {"", kDialogs, kStrings, kBinaries};
 }
 
 } // namespace velk::resources

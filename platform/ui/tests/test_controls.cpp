@@ -586,6 +586,27 @@ TEST_F(Controls, PicturesFramesAndLinesFromTheTemplate)
     picture->SetBitmap(nullptr);
     DeleteObject(second);
 
+    // A member taking the picture over answers the template's bitmap too, and a template's bitmap
+    // that nobody took back goes with its control.
+    const int bitmapsBefore = GdiObjectsAlive().bitmaps;
+    {
+        CControlsDialog taken;
+        ASSERT_TRUE(taken.Create());
+        const HBITMAP fromTemplate = dynamic_cast<CStatic*>(taken.GetDlgItem(kPicture))->GetBitmap();
+        EXPECT_EQ(GdiObjectsAlive().bitmaps, bitmapsBefore + 1);
+        CStatic member;
+        ASSERT_TRUE(member.SubclassDlgItem(kPicture, &taken));
+        EXPECT_EQ(member.GetBitmap(), fromTemplate);
+        EXPECT_EQ(member.SetBitmap(nullptr), fromTemplate);
+        EXPECT_TRUE(DeleteObject(fromTemplate));
+        CControlsDialog kept;
+        ASSERT_TRUE(kept.Create());
+        EXPECT_EQ(GdiObjectsAlive().bitmaps, bitmapsBefore + 1);
+        taken.DestroyWindow();
+        kept.DestroyWindow();
+    }
+    EXPECT_EQ(GdiObjectsAlive().bitmaps, bitmapsBefore) << "no bitmap left behind";
+
     const QImage frame = dialog.GetDlgItem(kFrame)->Grab();
     EXPECT_EQ(frame.pixelColor(0, 5), QColor(0, 0, 0)) << "black frame";
     EXPECT_NE(frame.pixelColor(5, 5), QColor(0, 0, 0)) << "hollow";
@@ -617,6 +638,39 @@ TEST(PictureFormat, TellsBitmapsAndPngByTheirSignatureAndNothingElse)
         EXPECT_STREQ(format == nullptr ? "(none)" : format, c.format == nullptr ? "(none)" : c.format)
             << c.bytes.size() << " bytes";
     }
+}
+
+// A picture made in code is drawn at its first lookup, not at registration, and once; registering
+// the tables again draws it anew.
+TEST(ResourcePictureMadeInCode, IsDrawnAtItsFirstLookupOnce)
+{
+    static int drawn = 0;
+    drawn = 0;
+    const BinaryResource rows[] = {{ResourceType::kBitmap,
+                                    7,
+                                    {},
+                                    []
+                                    {
+                                        ++drawn;
+                                        QImage picture(3, 2, QImage::Format_RGB32);
+                                        picture.fill(QColor(10, 20, 30));
+                                        return picture;
+                                    }}};
+    const HINSTANCE module = RegisterResources({"drawn.dll", {}, {}, rows});
+    EXPECT_EQ(drawn, 0);
+    const BinaryResource* first = FindBinaryResource(module, ResourceType::kBitmap, 7);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(drawn, 1);
+    const QImage read = ResourcePicture(first->data);
+    EXPECT_EQ(read.size(), QSize(3, 2));
+    EXPECT_EQ(read.pixelColor(2, 1), QColor(10, 20, 30));
+    EXPECT_EQ(FindBinaryResource(module, ResourceType::kBitmap, 7)->data.data(), first->data.data());
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(FindBinaryResource(module, ResourceType::kIcon, 7), nullptr);
+    RegisterResources({"drawn.dll", {}, {}, rows});
+    ASSERT_NE(FindBinaryResource(module, ResourceType::kBitmap, 7), nullptr);
+    EXPECT_EQ(drawn, 2);
+    UnregisterResources("drawn.dll");
 }
 
 // A plain bitmap file of 32 bits a pixel is read directly, rows bottom up or (a negative height) top

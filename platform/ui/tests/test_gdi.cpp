@@ -163,6 +163,37 @@ TEST(Gdi, PatternBrushTilesItsEightByEightBitmapFromTheDcOrigin)
     EXPECT_EQ(image.pixel(21, 10), kGround);
 }
 
+// A bitmap's picture is what it showed when taken: drawing on the bitmap afterwards, in a memory DC
+// that begins painting after the picture was taken or was already painting, changes the bitmap alone.
+TEST(Gdi, ABitmapsPictureStaysAsTakenWhenTheBitmapIsDrawnOnLater)
+{
+    QImage ground(8, 8, QImage::Format_RGB32);
+    ground.fill(kGround);
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateFromImage(ground));
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    dc.SelectObject(&bitmap);
+    CBrush red(RGB(255, 0, 0));
+    CBrush blue(RGB(0, 0, 255));
+
+    const QImage before = bitmap.GetImage();
+    RECT left{0, 0, 4, 8};
+    dc.FillRect(&left, &red);
+    const QImage during = bitmap.GetImage();
+    RECT right{4, 0, 8, 8};
+    dc.FillRect(&right, &blue);
+    dc.DeleteDC();
+
+    EXPECT_EQ(before.pixel(1, 1), kGround);
+    EXPECT_EQ(before.pixel(6, 1), kGround);
+    EXPECT_EQ(during.pixel(1, 1), 0xFFFF0000u);
+    EXPECT_EQ(during.pixel(6, 1), kGround);
+    const QImage after = bitmap.GetImage();
+    EXPECT_EQ(after.pixel(1, 1), 0xFFFF0000u);
+    EXPECT_EQ(after.pixel(6, 1), 0xFF0000FFu);
+}
+
 TEST(Gdi, ObjectsMadeAreCountedAndStockOnesAreNot)
 {
     ResetGdiCounts();
