@@ -11,6 +11,7 @@
 #include "platform/ui/ui_app.h"
 #include "velk/resources/velk_resources.h"
 #include "velk/shell/main_frame_window.h"
+#include "velk/program/quick_start.h"
 #include "velk/program/velk_main.h"
 
 #include <QApplication>
@@ -77,6 +78,7 @@ private:
 // The terminal as main starts it.
 inline int VelkChild(int argc, char** argv, int fd, AtIdle atIdle)
 {
+    velk::program::BeginQuickStart();
     QApplication qt(argc, argv);
     velk::ui::InstallUi();
     velk::resources::RegisterVelkResources();
@@ -90,6 +92,7 @@ inline int VelkChild(int argc, char** argv, int fd, AtIdle atIdle)
         if (CMainFrame* frame = CMainFrame::Get())
             frame->DestroyWindow();
     }
+    velk::program::AwaitFontConfiguration();
     velk::ui::RemoveUi();
     return code;
 }

@@ -37,6 +37,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QVariant>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstring>
@@ -594,6 +595,16 @@ BOOL CWnd::IsZoomed() const
     return m_widget && (m_widget->windowState() & Qt::WindowMaximized) ? TRUE : FALSE;
 }
 
+// A top-level window's rectangle with its frame. Qt takes the frame into the widget's geometry once the
+// window is shown; before, a window whose platform window is made has the frame that platform window
+// knows (none where the platform learns it only at the showing).
+static QRect OuterGeometry(const QWidget* window)
+{
+    if (window->isVisible() || window->windowHandle() == nullptr)
+        return window->frameGeometry();
+    return window->geometry().marginsAdded(window->windowHandle()->frameMargins());
+}
+
 void CWnd::GetWindowRect(RECT* rect) const
 {
     if (!rect)
@@ -605,7 +616,7 @@ void CWnd::GetWindowRect(RECT* rect) const
     }
     if (m_widget->isWindow())
     {
-        *rect = RectOf(m_widget->frameGeometry());
+        *rect = RectOf(OuterGeometry(m_widget));
         return;
     }
     const QPoint topLeft = m_widget->mapToGlobal(QPoint(0, 0));
@@ -641,10 +652,10 @@ void CWnd::GetClientRect(RECT* rect) const
 }
 
 // The widget size that gives a top-level window the outer size cx x cy, as far as its frame is known
-// (once it is shown; before, the frame counts as none).
+// (see OuterGeometry; before, the frame counts as none).
 static QSize ClientSizeOfOuter(const QWidget* window, int cx, int cy)
 {
-    const QSize frame = window->frameGeometry().size() - window->geometry().size();
+    const QSize frame = OuterGeometry(window).size() - window->geometry().size();
     return QSize(std::max(0, cx - frame.width()), std::max(0, cy - frame.height()));
 }
 

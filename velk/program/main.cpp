@@ -3,6 +3,7 @@
 #include "platform/ui/ui_app.h"
 #include "platform/ui/wnd.h"
 #include "velk/resources/velk_resources.h"
+#include "velk/program/quick_start.h"
 #include "velk/program/velk_main.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     sigaddset(&stops, SIGTERM);
     sigaddset(&stops, SIGINT);
     sigprocmask(SIG_BLOCK, &stops, nullptr);
+    velk::program::BeginQuickStart();
     QApplication qt(argc, argv);
     velk::ui::InstallUi();
     velk::resources::RegisterVelkResources();
@@ -40,6 +42,7 @@ int main(int argc, char** argv)
         }
         velk::ui::CloseOnSignals(nullptr);
     }
+    velk::program::AwaitFontConfiguration();
     velk::ui::RemoveUi();
     return code;
 }

@@ -1,4 +1,5 @@
 #include "velk/program/velk_main.h"
+#include "velk/program/quick_start.h"
 
 #include "general/general.h"
 #include "outside/configure/configure.h"
@@ -144,6 +145,8 @@ BOOL CVelkApp::InitInstance()
             wizards.RunKolmConfigWizard();
         });
 
+    // The main window measures its first texts as it is made.
+    velk::program::AwaitFontConfiguration();
     CMainFrame* frame = CMainFrame::Create(m_nCmdShow);
     if (frame == nullptr)
         return FALSE;

@@ -20,6 +20,8 @@
 #include "velk/shell/view_manager.h"
 #include "velk/resources/command_ids.h"
 
+#include <QMainWindow>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -106,8 +108,10 @@ CMainFrame* CMainFrame::Create(int cmdShow)
 
 void CMainFrame::KeepOuterSize()
 {
-    // The window's frame is known once it is shown: the outer size is the stored one, so that the
-    // size does not grow by the frame at every start.
+    // The outer size is the stored one, so that the size does not grow by the frame at every start.
+    // The frame is known once the window's platform window is made (made here when it is not yet) on
+    // some platforms, and once the window is shown on others.
+    MainWindowWidget()->winId();
     CRect outer;
     GetWindowRect(&outer);
     if (outer.Width() == m_startWidth && outer.Height() == m_startHeight)
@@ -134,6 +138,10 @@ int CMainFrame::OnCreate(CREATESTRUCT* create)
         return -1;
     m_wndStatusBar.GetStatusBarCtrl().SetMinHeight(22);
     m_wndStatusBar.SetPaneInfo(5, CLogoStatusBar::kLogoPane, SBPS_OWNERDRAW | SBPS_NOBORDERS, 95);
+    // Shown once at its outer size, where the frame is known before the window is shown: a size
+    // changed after the showing lays out and paints the whole window a second time.
+    if (!g_bStartMaximized)
+        KeepOuterSize();
     CenterWindow();
     ShowWindow(SW_SHOW);
     CSplashWnd::ShowSplashScreen(this);
