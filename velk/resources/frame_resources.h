@@ -5,17 +5,10 @@
 
 #include "platform/ui/resources.h"
 
-#include <vector>
-
-class QImage;
-
 namespace velk::resources
 {
 
 // The frame's tables; they live as long as the program.
 velk::ui::ResourceModule FrameTables();
-
-// The pictures made in code are stored as the resources' bitmap files.
-using velk::ui::PictureBytes;
 
 } // namespace velk::resources

@@ -1,6 +1,6 @@
 #include "velk/resources/shared_dialog_resources.h"
 
-#include "velk/resources/frame_resources.h"
+#include "platform/ui/resources.h"
 
 #include "platform/ui/tree_ctrl.h"
 

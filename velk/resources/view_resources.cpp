@@ -1,6 +1,6 @@
 #include "velk/resources/view_resources.h"
 
-#include "velk/resources/frame_resources.h"
+#include "platform/ui/resources.h"
 
 #include "platform/ui/ui_defs.h"
 

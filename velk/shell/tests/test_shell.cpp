@@ -626,7 +626,7 @@ TEST_F(Shell, ThePicturesMadeInCodeReadBackPixelForPixel)
     odd.setPixelColor(4, 1, QColor(1, 2, 3, 0));
     for (const QImage& picture : {opaque, clear, odd})
     {
-        const std::vector<unsigned char> bytes = velk::resources::PictureBytes(picture);
+        const std::vector<unsigned char> bytes = velk::ui::PictureBytes(picture);
         const char* format = velk::ui::PictureFormat(bytes);
         ASSERT_STREQ(format, "BMP");
         // By the image reader, and as the resources read it.
