@@ -13,6 +13,11 @@ ExportGuards::ExportGuards(int line) : m_line(line)
         m_outcome = raised;
 }
 
+bool ExportGuards::Hold(unsigned states)
+{
+    return ThreadAdmits() && StatesAdmit(states) && global_function == oms_kolm_operation_no;
+}
+
 ExportGuards& ExportGuards::State(const char* text)
 {
     if (Passed() && !GuardStates(text, m_line))

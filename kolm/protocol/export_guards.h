@@ -46,6 +46,10 @@ public:
     ExportGuards& Require(bool holds, const char* text);
     ExportGuards& Check(bool holds, const char* text);
 
+    // Whether the guards of ExportGuards(line).State(text).Idle() pass, tested without a report, with
+    // the states the text names (StatesNamedBy).
+    static bool Hold(unsigned states);
+
     bool Passed() const { return m_outcome == passed; }
     bool Busy() const { return m_outcome == busy; }
 

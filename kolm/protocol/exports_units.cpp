@@ -105,8 +105,27 @@ OMS_kolm_result_type WriteHwInfoThrough(ExportGuards& guards, FuncType type, BYT
 using namespace kolm;
 using namespace kolm::unit_guards;
 
+namespace
+{
+
+// The states G1 names, read from its text once: the exports a list asks for every unit test them
+// without reading the text again.
+unsigned G1States()
+{
+    static const unsigned states = kolm::StatesNamedBy(G1);
+    return states;
+}
+
+} // namespace
+
 void Kolm_GetPosition(FuncType type, BYTE instance, OMS_kolm_position_type* pos)
 {
+    // Asked for every unit of an inventory list: where the guards hold and the IDB's index answers
+    // inside a caller's sound frame, the export takes no frame of its own; every refusal, and every
+    // answer only the traced road gives, is given below.
+    if (kolm::ExportGuards::Hold(G1States()) && global_IDB != nullptr &&
+        global_IDB->IndexedPosition(type, instance, pos))
+        return;
     VELK_TRACE_FUNCTION("Kolm_GetPosition()");
     KOLM_UNLESS_GUARDS(
         kolm::ExportGuards(__LINE__).State(G1).Idle().Require(pos != nullptr, "pos != NULL"), );
@@ -127,6 +146,11 @@ void Kolm_SetPosition(FuncType type, BYTE instance, OMS_kolm_position_type* pos)
 
 void Kolm_GetProduction(FuncType type, BYTE instance, OMS_kolm_production_type* productionData)
 {
+    // Asked for every unit of an inventory list: as Kolm_GetPosition, without a frame where the guards
+    // hold and the IDB's index answers inside a caller's sound frame.
+    if (kolm::ExportGuards::Hold(G1States()) && global_IDB != nullptr &&
+        global_IDB->IndexedProduction(type, instance, productionData))
+        return;
     VELK_TRACE_FUNCTION("Kolm_GetProduction()");
     KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(G1).Idle().Require(productionData != nullptr,
                                                                              "productionData != NULL"), );

@@ -87,10 +87,15 @@ void SetInitThread(DWORD thread)
     g_initThread.store(thread, std::memory_order_relaxed);
 }
 
-bool GuardThread(int line)
+bool ThreadAdmits()
 {
     const DWORD init = g_initThread.load(std::memory_order_relaxed);
-    return GuardContract(init == 0 || init == GetCurrentThreadId(), kThreadGuardText, line);
+    return init == 0 || init == GetCurrentThreadId();
+}
+
+bool GuardThread(int line)
+{
+    return GuardContract(ThreadAdmits(), kThreadGuardText, line);
 }
 
 bool GuardNothingRunning(int line)
@@ -168,6 +173,8 @@ int StateBit(OMS_kolm_velk_state_type state)
     return state == oms_kolm_velk_state_undefined ? int(state) : kUnnamedStateBit;
 }
 
+} // namespace
+
 unsigned StatesNamedBy(const char* text)
 {
     unsigned states = 0;
@@ -180,6 +187,9 @@ unsigned StatesNamedBy(const char* text)
         states |= 1u << kUnnamedStateBit;
     return states;
 }
+
+namespace
+{
 
 // The exports ask with a few dozen fixed texts, thousands of times a list, so the states each names are
 // kept per thread. A text is known by its address and confirmed by its characters: a buffer that holds
@@ -224,10 +234,14 @@ unsigned KnownStatesNamedBy(const char* text)
 
 } // namespace
 
+bool StatesAdmit(unsigned states)
+{
+    return (states >> StateBit(global_state)) & 1u;
+}
+
 bool GuardStates(const char* text, int line)
 {
-    const bool named = (KnownStatesNamedBy(text) >> StateBit(global_state)) & 1u;
-    return GuardContract(named, text, line);
+    return GuardContract(StatesAdmit(KnownStatesNamedBy(text)), text, line);
 }
 
 std::string StateGuardText(std::initializer_list<OMS_kolm_velk_state_type> states, bool parenthesized)

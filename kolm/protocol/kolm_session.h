@@ -41,6 +41,8 @@ bool GuardContract(bool holds, const char* text, int line);
 // messages and the error handler's state are; another thread is a broken calling contract, raised as
 // GuardContract does. Passes before Kolm_Init and after Kolm_Exit.
 bool GuardThread(int line);
+// Whether the thread guard passes, reported nowhere.
+bool ThreadAdmits();
 // The thread that called Kolm_Init last with success; 0 when none.
 void SetInitThread(DWORD thread);
 // The text the thread guard raises.
@@ -54,6 +56,10 @@ bool GuardNotBusy(bool idle, const char* text, int line);
 // The state guard whose text names the states it allows ("global_state == oms_kolm_velk_state_local ||
 // ..."): passes when global_state is one of them, else raises the text as GuardContract does.
 bool GuardStates(const char* text, int line);
+// The states a state guard's text names, one bit each, for a holder that reads a text fixed for the
+// run once; StatesAdmit tells whether they hold global_state, reported nowhere.
+unsigned StatesNamedBy(const char* text);
+bool StatesAdmit(unsigned states);
 // The text of a state guard composed from its states in order: each term "global_state ==
 // oms_kolm_velk_state_<name>", joined by " || ", each in parentheses when `parenthesized`.
 std::string StateGuardText(std::initializer_list<OMS_kolm_velk_state_type> states, bool parenthesized);

@@ -231,6 +231,10 @@ public:
     void GetIdentityTexts(FuncType unit, BYTE instance, char* productNumber, char* revision,
                           char* serialNumber, char* information);
     void GetProduction(FuncType unit, BYTE instance, OMS_kolm_production_type* productionData);
+    // GetProduction of a unit the index shows marked, inside a caller's frame with no error pending:
+    // answered without a frame and without a report; false (nothing written) where only GetProduction's
+    // traced road can answer.
+    bool IndexedProduction(FuncType unit, BYTE instance, OMS_kolm_production_type* productionData);
     void GetRU_ProdName(FuncType unit, BYTE instance, char* text);
     void GetFD_MarketName(FuncType unit, BYTE instance, char* text);
     void GetInitContRev(char* text);
@@ -247,6 +251,10 @@ public:
     OMS_kolm_result_type GetCableSet(FuncType unit, BYTE instance, BYTE* cable_set_inst);
     void GetCables(BYTE cableSet, struct OMS_kolm_cable_list_type* cable_list);
     void GetPosition(FuncType unit, BYTE instance, OMS_kolm_position_type* pos);
+    // GetPosition of a unit whose position element the index finds, inside a caller's frame with no
+    // error pending: answered without a frame and without a report; false (nothing written) where only
+    // GetPosition's traced road can answer.
+    bool IndexedPosition(FuncType unit, BYTE instance, OMS_kolm_position_type* pos);
     void SetPosition(FuncType unit, BYTE instance, const OMS_kolm_position_type* pos);
     void DBH_GetPortNames(FuncType mainUnit, BYTE mainInstance, BYTE dep_way_id, FuncType unit,
                           BYTE unitInstance, CStringArray& names, CStringArray& numbers,
@@ -781,6 +789,8 @@ protected:
     // offset counted from its Element ID byte. Bytes past the element's extent read as zero; a write
     // past it is refused and nothing is written.
     bool GetValue(const CDBH_IDB_Element* element, DWORD offset, WORD width, DWORD* value);
+    // The four numbers of a position element into pos; false (pos untouched) when one cannot be read.
+    bool ReadPosition(const CDBH_IDB_Element* position, OMS_kolm_position_type* pos);
     bool SetValue(CDBH_IDB_Element* element, DWORD offset, WORD width, DWORD value);
     bool GetSignedValue(const CDBH_IDB_Element* element, DWORD offset, WORD width, LONG* value);
     bool SetSignedValue(CDBH_IDB_Element* element, DWORD offset, WORD width, LONG value);
@@ -826,6 +836,10 @@ private:
     // without asking for the index again.
     CDBH_IDB_Element* MarkedProductElement(const DBH_UnitIndex& index, int kind, FuncType unit, BYTE instance,
                                            int which, bool missingIsDamage);
+    // The element of MarkedProductElement that the index answers for without a frame inside a caller's
+    // frame; null where only the traced road can answer.
+    CDBH_IDB_Element* IndexedProductElement(const DBH_UnitIndex& index, int kind, FuncType unit,
+                                            BYTE instance, int which);
     // The traced road of ProductElementOf, which a unit the index does not answer for takes.
     CDBH_IDB_Element* TracedProductElement(FuncType unit, BYTE instance, int which, bool missingIsDamage);
     // UnitGate that also gives the index that shows the unit marked (null when the traced road

@@ -167,22 +167,40 @@ CDBH_IDB_Element* CDBH_IDB_Obj::PositionElement(FuncType unit, BYTE instance)
     VELK_RETURN(position);
 }
 
-void CDBH_IDB_Obj::GetPosition(FuncType unit, BYTE instance, OMS_kolm_position_type* pos)
+bool CDBH_IDB_Obj::ReadPosition(const CDBH_IDB_Element* position, OMS_kolm_position_type* pos)
 {
-    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetPosition()");
-    if (!VELK_REQUIRE(pos != NULL))
-        DBH_FAILURE_RETURN();
-    const CDBH_IDB_Element* position = PositionElement(unit, instance);
     DWORD cabinet = 0, rack = 0, shelf = 0, slot = 0;
     if (position == nullptr || !GetValue(position, DBH_UnitPosition::Cabinet_Position, &cabinet) ||
         !GetValue(position, DBH_UnitPosition::Rack_Position.offset, 1, &rack) ||
         !GetValue(position, DBH_UnitPosition::Shelf_Position, &shelf) ||
         !GetValue(position, DBH_UnitPosition::Slot_Position, &slot))
-        DBH_FAILURE_RETURN();
+        return false;
     pos->cabinetPosition = BYTE(cabinet);
     pos->rackPosition = char(rack);
     pos->shelfPosition = BYTE(shelf);
     pos->slotPosition = BYTE(slot);
+    return true;
+}
+
+bool CDBH_IDB_Obj::IndexedPosition(FuncType unit, BYTE instance, OMS_kolm_position_type* pos)
+{
+    int kind = dbh_NoFunction;
+    int ix = 0;
+    return pos != nullptr && velk::InsideSoundFrame() && IndexedIx(unit, instance, &kind, &ix) &&
+           ReadPosition(PositionOf(GetUnitDB(kind, ix + 1)), pos);
+}
+
+void CDBH_IDB_Obj::GetPosition(FuncType unit, BYTE instance, OMS_kolm_position_type* pos)
+{
+    // Asked for every unit of an inventory list: a position the index finds is read without a frame
+    // inside a caller's sound frame; a missing one, and every refusal, on the traced road.
+    if (IndexedPosition(unit, instance, pos))
+        return;
+    VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetPosition()");
+    if (!VELK_REQUIRE(pos != NULL))
+        DBH_FAILURE_RETURN();
+    if (!ReadPosition(PositionElement(unit, instance), pos))
+        DBH_FAILURE_RETURN();
     VELK_RETURN();
 }
 

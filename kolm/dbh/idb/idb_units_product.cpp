@@ -90,11 +90,18 @@ CDBH_IDB_Element* CDBH_IDB_Obj::ProductElementOf(FuncType unit, BYTE instance, i
 CDBH_IDB_Element* CDBH_IDB_Obj::MarkedProductElement(const DBH_UnitIndex& index, int kind, FuncType unit,
                                                      BYTE instance, int which, bool missingIsDamage)
 {
+    if (CDBH_IDB_Element* element = IndexedProductElement(index, kind, unit, instance, which))
+        return element;
+    return TracedProductElement(unit, instance, which, missingIsDamage);
+}
+
+CDBH_IDB_Element* CDBH_IDB_Obj::IndexedProductElement(const DBH_UnitIndex& index, int kind, FuncType unit,
+                                                      BYTE instance, int which)
+{
     int ix = 0;
     if (velk::GetNestingLevel() > 0 && IxInIndex(index, kind, unit, instance, &ix))
-        if (CDBH_IDB_Element* element = ElementOf(GetUnitDB(kind, ix + 1), ProductElement(which)))
-            return element;
-    return TracedProductElement(unit, instance, which, missingIsDamage);
+        return ElementOf(GetUnitDB(kind, ix + 1), ProductElement(which));
+    return nullptr;
 }
 
 CDBH_IDB_Element* CDBH_IDB_Obj::TracedProductElement(FuncType unit, BYTE instance, int which,
@@ -123,6 +130,33 @@ CDBH_IDB_Element* CDBH_IDB_Obj::TracedProductElement(FuncType unit, BYTE instanc
 
 void CDBH_IDB_Obj::GetRU_Name8_0(FuncType unit, BYTE instance, char* name)
 {
+    const auto read = [name](const CDBH_IDB_Element* type)
+    {
+        const DBH_FieldRow& field = DBH_UnitType8_0::RU_Name_8_0_Data;
+        type->Bound().Read(field.offset, field.width, reinterpret_cast<BYTE*>(name));
+        name[field.width] = '\0';
+    };
+    // Asked for every unit of an inventory list: where the gate is open, the revision known and the
+    // kind listed, the name is read without a frame inside a caller's sound frame (from an element the
+    // index finds, or none before 8:0 and for kinds without one); every other answer on the traced road.
+    OMS_kolm_struct_rev_type known = oms_kolm_struct_rev_unknown;
+    const int listed = KindOfListedFunction(unit);
+    if (name != nullptr && velk::InsideSoundFrame() && StateAdmits(dbh_gate_idle_or_reading) &&
+        m_cdb != nullptr && m_cdb->KnownStructRev(&known) && listed != dbh_NoFunction)
+    {
+        if (known < oms_kolm_struct_rev_8_0 || (listed != dbh_MainFunction && listed != dbh_SubFunction))
+        {
+            name[0] = '\0';
+            return;
+        }
+        int kind = dbh_NoFunction;
+        if (const DBH_UnitIndex* index = MarkedInIndex(unit, instance, &kind))
+            if (const CDBH_IDB_Element* type = IndexedProductElement(*index, kind, unit, instance, peType8_0))
+            {
+                read(type);
+                return;
+            }
+    }
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetRU_Name8_0()");
     if (!VELK_REQUIRE(name != NULL) || !StateGate(dbh_gate_idle_or_reading))
         DBH_FAILURE_RETURN();
@@ -136,9 +170,7 @@ void CDBH_IDB_Obj::GetRU_Name8_0(FuncType unit, BYTE instance, char* name)
     const CDBH_IDB_Element* type = ProductElementOf(unit, instance, peType8_0, true);
     if (type == nullptr)
         DBH_FAILURE_RETURN();
-    const DBH_FieldRow& field = DBH_UnitType8_0::RU_Name_8_0_Data;
-    type->Bound().Read(field.offset, field.width, reinterpret_cast<BYTE*>(name));
-    name[field.width] = '\0';
+    read(type);
     VELK_RETURN();
 }
 
@@ -252,8 +284,44 @@ void CDBH_IDB_Obj::GetIdentityTexts(FuncType unit, BYTE instance, char* productN
         GetHW_FreeText(unit, instance, information);
 }
 
+namespace
+{
+
+// The two dates of a production element into productionData.
+void WriteProduction(const CDBH_IDB_Element* production, OMS_kolm_production_type* productionData)
+{
+    BYTE scratch[3];
+    DateCharToStr(production->Bound().FieldOrZeros(DBH_UnitProduction::Date_of_Production.offset, 3, scratch),
+                  productionData->dateOfProduction);
+    productionData->dateOfProduction[6] = '\0';
+    DateCharToStr(production->Bound().FieldOrZeros(DBH_UnitProduction::Date_of_Service.offset, 3, scratch),
+                  productionData->dateOfService);
+    productionData->dateOfService[6] = '\0';
+}
+
+} // namespace
+
+bool CDBH_IDB_Obj::IndexedProduction(FuncType unit, BYTE instance, OMS_kolm_production_type* productionData)
+{
+    int kind = dbh_NoFunction;
+    const DBH_UnitIndex* marked = nullptr;
+    if (productionData == nullptr || !velk::InsideSoundFrame() ||
+        (marked = MarkedInIndex(unit, instance, &kind)) == nullptr)
+        return false;
+    const CDBH_IDB_Element* production = IndexedProductElement(*marked, kind, unit, instance, peProduction);
+    if (production == nullptr)
+        return false;
+    WriteProduction(production, productionData);
+    return true;
+}
+
 void CDBH_IDB_Obj::GetProduction(FuncType unit, BYTE instance, OMS_kolm_production_type* productionData)
 {
+    // Asked for every unit of an inventory list: the dates of a unit the index shows marked are read
+    // without a frame inside a caller's sound frame; every other answer, a refusal among them, is given
+    // on the traced road.
+    if (IndexedProduction(unit, instance, productionData))
+        return;
     VELK_TRACE_FUNCTION("CDBH_IDB_Obj::GetProduction()");
     const DBH_UnitIndex* marked = nullptr;
     int kind = dbh_NoFunction;
@@ -265,13 +333,7 @@ void CDBH_IDB_Obj::GetProduction(FuncType unit, BYTE instance, OMS_kolm_producti
                           : ProductElementOf(unit, instance, peProduction, true);
     if (production == nullptr)
         DBH_FAILURE_RETURN();
-    BYTE scratch[3];
-    DateCharToStr(production->Bound().FieldOrZeros(DBH_UnitProduction::Date_of_Production.offset, 3, scratch),
-                  productionData->dateOfProduction);
-    productionData->dateOfProduction[6] = '\0';
-    DateCharToStr(production->Bound().FieldOrZeros(DBH_UnitProduction::Date_of_Service.offset, 3, scratch),
-                  productionData->dateOfService);
-    productionData->dateOfService[6] = '\0';
+    WriteProduction(production, productionData);
     VELK_RETURN();
 }
 
