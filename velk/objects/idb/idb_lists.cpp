@@ -451,6 +451,9 @@ ServiceResult CIDB_Obj::SaveInventory(ObjectProgressFunc progress, const CString
         return false;
     };
     const InventoryNote& note = LoadedInventoryNote();
+    // One text for every unit's information, emptied for each: the capacity the first units made is
+    // kept, so the lines each unit appends are not grown anew.
+    CString info;
     for (int ft = 0; ft <= int(ftSU); ++ft)
     {
         const FuncType funcType = FuncType(ft);
@@ -480,7 +483,7 @@ ServiceResult CIDB_Obj::SaveInventory(ObjectProgressFunc progress, const CString
                 continue;
             if (rev >= 180 && name.Find("RUS_RUS_CPRI") >= 0 && inRadioGroup(instance))
                 continue;
-            CString info;
+            info.Empty();
             object->GetInventoryInfo(info);
             if (!facade::NoErrorPending())
                 VELK_FAILURE_RETURN(kRaised);

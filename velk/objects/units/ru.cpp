@@ -11,6 +11,7 @@
 #include "platform/ui/locale_date.h"
 
 #include <initializer_list>
+#include <string>
 
 namespace
 {
@@ -40,12 +41,14 @@ bool IsLogicalLabel(const CString& label)
 // date.
 CString DateText(const CString& yymmdd)
 {
-    if (yymmdd == "000000" || yymmdd.GetLength() != 6)
+    // Read in place: a list asks for two dates of every unit.
+    const char* const digits = yymmdd.GetString();
+    if (yymmdd.GetLength() != 6 || yymmdd == "000000")
         return "Undefined";
     for (int i = 0; i < 6; ++i)
-        if (yymmdd[i] < '0' || yymmdd[i] > '9')
+        if (digits[i] < '0' || digits[i] > '9')
             return "Undefined";
-    const auto number = [&yymmdd](int at) { return (yymmdd[at] - '0') * 10 + (yymmdd[at + 1] - '0'); };
+    const auto number = [digits](int at) { return (digits[at] - '0') * 10 + (digits[at + 1] - '0'); };
     const int year = 2000 + number(0);
     const int month = number(2);
     const int day = number(4);
@@ -310,7 +313,10 @@ void CRU_Obj::GetPositionInfo(CString& info)
         if (newer)
             info += "IDB Info:\r\n";
         else
-            info.AppendFormat("IDB Info:\r\n  Cabinet: %d", position.cabinet);
+        {
+            info += "IDB Info:\r\n  Cabinet: ";
+            info += std::to_string(int(position.cabinet)).c_str();
+        }
         if (position.rackPosition == 9 && position.shelf == Position::kNotGiven &&
             position.slot == Position::kNotGiven)
         {
@@ -322,15 +328,18 @@ void CRU_Obj::GetPositionInfo(CString& info)
             if (!newer)
             {
                 const char* const rack = RackName(position.rackPosition);
-                info += rack != nullptr ? CString(", ") + rack : CString(", Unknown Rack position");
+                info += ", ";
+                info += rack != nullptr ? rack : "Unknown Rack position";
             }
             info += newer ? "  " : "   ";
             int shelf = 0;
             if (!RemappedShelf(position.shelf, cabinetType, shelf))
                 VELK_FAILURE_RETURN();
-            info += "Shelf: " + ShelfPositionIdToString(shelf);
-            info += "   ";
-            info += "Slot: " + SlotPositionIdToString(position.slot) + " ";
+            info += "Shelf: ";
+            info += ShelfPositionIdToString(shelf);
+            info += "   Slot: ";
+            info += SlotPositionIdToString(position.slot);
+            info += " ";
         }
     }
     info += "\r\n";
