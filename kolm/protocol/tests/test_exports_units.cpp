@@ -12,7 +12,9 @@
 
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <optional>
+#include <string>
 
 namespace kolmtest
 {
@@ -124,6 +126,17 @@ template <class F> std::function<int()> Void(F f)
     };
 }
 
+// The call inside a caller's frame, as a list makes it: where the exports may answer without frames of
+// their own.
+std::function<int()> Framed(const std::function<int()>& call)
+{
+    return [call]
+    {
+        VELK_TRACE_FUNCTION("UnitExportsTest::Caller()");
+        VELK_RETURN(call());
+    };
+}
+
 std::vector<ExportRow> ExportTable()
 {
     static OMS_kolm_position_type pos;
@@ -192,51 +205,56 @@ TEST_F(UnitExportsTest, EveryExportGuardsItsStatesAndTheRunningOperation)
 {
     const std::vector<ExportRow> table = ExportTable();
     EXPECT_EQ(table.size(), 32u);
+    // Each export outermost and inside a caller's frame, as a list calls it.
     for (const ExportRow& row : table)
-    {
-        SCOPED_TRACE(row.name);
-        for (const auto state : {I, L, CN, CL, C})
+        for (const bool framed : {false, true})
         {
-            SCOPED_TRACE(state);
-            const bool allowed = row.stateText == nullptr || std::find(row.allowed.begin(), row.allowed.end(),
-                                                                       state) != row.allowed.end();
-            global_state = state;
-            const idb_builder::Bytes before = IdbImage();
-            const size_t sent = link.sent.size();
-            const Outcome outcome = Run(row.call);
-            if (allowed)
+            SCOPED_TRACE(row.name);
+            SCOPED_TRACE(framed ? "inside a caller's frame" : "outermost");
+            const std::function<int()> call = framed ? Framed(row.call) : row.call;
+            for (const auto state : {I, L, CN, CL, C})
             {
-                // The export went past its guards to its work (which may refuse for reasons of its own).
-                if (row.stateText != nullptr)
+                SCOPED_TRACE(state);
+                const bool allowed =
+                    row.stateText == nullptr ||
+                    std::find(row.allowed.begin(), row.allowed.end(), state) != row.allowed.end();
+                global_state = state;
+                const idb_builder::Bytes before = IdbImage();
+                const size_t sent = link.sent.size();
+                const Outcome outcome = Run(call);
+                if (allowed)
                 {
-                    EXPECT_EQ(outcome.logged.find(row.stateText), std::string::npos);
+                    // The export went past its guards to its work (which may refuse for reasons of its own).
+                    if (row.stateText != nullptr)
+                    {
+                        EXPECT_EQ(outcome.logged.find(row.stateText), std::string::npos);
+                    }
+                }
+                else
+                {
+                    EXPECT_EQ(outcome.result, row.failure);
+                    EXPECT_NE(outcome.raised.find(row.stateText), std::string::npos);
+                    EXPECT_NE(outcome.logged.find(row.stateText), std::string::npos);
+                    EXPECT_EQ(link.sent.size(), sent);
+                    EXPECT_EQ(IdbImage(), before);
+                    EXPECT_EQ(global_state, state);
                 }
             }
-            else
-            {
-                EXPECT_EQ(outcome.result, row.failure);
-                EXPECT_NE(outcome.raised.find(row.stateText), std::string::npos);
-                EXPECT_NE(outcome.logged.find(row.stateText), std::string::npos);
-                EXPECT_EQ(link.sent.size(), sent);
-                EXPECT_EQ(IdbImage(), before);
-                EXPECT_EQ(global_state, state);
-            }
+            if (!row.idle)
+                continue;
+            // Another long operation runs: refused and logged, without ending the program.
+            global_state = row.allowed.empty() ? C : row.allowed.front();
+            global_function = oms_kolm_operation_read;
+            const size_t sent = link.sent.size();
+            const idb_builder::Bytes before = IdbImage();
+            const Outcome outcome = Run(call);
+            EXPECT_EQ(outcome.result, row.failure);
+            EXPECT_NE(outcome.logged.find(kIdle), std::string::npos);
+            EXPECT_EQ(outcome.raised, "");
+            EXPECT_EQ(link.sent.size(), sent);
+            EXPECT_EQ(IdbImage(), before);
+            global_function = oms_kolm_operation_no;
         }
-        if (!row.idle)
-            continue;
-        // Another long operation runs: refused and logged, without ending the program.
-        global_state = row.allowed.empty() ? C : row.allowed.front();
-        global_function = oms_kolm_operation_read;
-        const size_t sent = link.sent.size();
-        const idb_builder::Bytes before = IdbImage();
-        const Outcome outcome = Run(row.call);
-        EXPECT_EQ(outcome.result, row.failure);
-        EXPECT_NE(outcome.logged.find(kIdle), std::string::npos);
-        EXPECT_EQ(outcome.raised, "");
-        EXPECT_EQ(link.sent.size(), sent);
-        EXPECT_EQ(IdbImage(), before);
-        global_function = oms_kolm_operation_no;
-    }
 }
 
 TEST_F(UnitExportsTest, OlderIdbsRefuseTheElementsTheyLack)
@@ -539,6 +557,44 @@ TEST_F(UnitExportsTest, HardwareInformationOf8_0WithDatesNameAndType)
     Kolm_GetRU_Type8_0(ftCABINET_SUB, 0, &type);
     EXPECT_EQ(type, 104);
     EXPECT_EQ(boxes, "");
+}
+
+// A list asks for every unit's position and dates inside its own frame, where the exports may answer
+// from the IDB's index without frames of their own: each unit answers what was written for it.
+TEST_F(UnitExportsTest, UnitsReadInsideACallersFrameWhatWasWritten)
+{
+    const std::pair<FuncType, BYTE> units[] = {{kDX, 0},         {kTRX, 0},     {FuncType(158), 0},
+                                               {kCDU, 0},        {kPassive, 0}, {ftCABINET_SUB, 0},
+                                               {FuncType(22), 0}};
+    for (int u = 0; u < int(std::size(units)); ++u)
+    {
+        const auto [type, instance] = units[u];
+        SCOPED_TRACE(int(type));
+        OMS_kolm_position_type written = {BYTE(u + 1), char(u % 9), BYTE(u + 11), BYTE(u + 21)};
+        Kolm_SetPosition(type, instance, &written);
+        OMS_kolm_production_type dates = {};
+        const std::string day = {'0', char('1' + u)};
+        std::strcpy(dates.dateOfProduction, ("2603" + day).c_str());
+        std::strcpy(dates.dateOfService, ("2512" + day).c_str());
+        Kolm_SetProduction(type, instance, &dates);
+        EXPECT_EQ(NewErrors(), "");
+        OMS_kolm_position_type pos = {};
+        OMS_kolm_production_type production = {};
+        [&]
+        {
+            VELK_TRACE_FUNCTION("UnitExportsTest::Caller()");
+            Kolm_GetPosition(type, instance, &pos);
+            Kolm_GetProduction(type, instance, &production);
+            VELK_RETURN();
+        }();
+        EXPECT_EQ(NewErrors(), "");
+        EXPECT_EQ(pos.cabinetPosition, written.cabinetPosition);
+        EXPECT_EQ(pos.rackPosition, written.rackPosition);
+        EXPECT_EQ(pos.shelfPosition, written.shelfPosition);
+        EXPECT_EQ(pos.slotPosition, written.slotPosition);
+        EXPECT_STREQ(production.dateOfProduction, dates.dateOfProduction);
+        EXPECT_STREQ(production.dateOfService, dates.dateOfService);
+    }
 }
 
 TEST_F(UnitExportsTest, ParametersGoToTheStationInOneRequest)
