@@ -25,6 +25,13 @@ ExportGuards& ExportGuards::State(const char* text)
     return *this;
 }
 
+ExportGuards& ExportGuards::State(const char* text, unsigned states)
+{
+    if (Passed() && !GuardContract(StatesAdmit(states), text, m_line))
+        m_outcome = raised;
+    return *this;
+}
+
 ExportGuards& ExportGuards::Idle()
 {
     if (Passed() && !GuardNothingRunning(m_line))

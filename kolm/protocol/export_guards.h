@@ -24,6 +24,8 @@ public:
     // The states the text names ("(global_state == oms_kolm_velk_state_local) || ...").
     ExportGuards& State(const char* text);
     ExportGuards& State(const std::string& text) { return State(text.c_str()); }
+    // The same with the states the text names (StatesNamedBy), read by the caller once.
+    ExportGuards& State(const char* text, unsigned states);
     // Skipped when `skip`.
     ExportGuards& StateUnless(bool skip, const char* text) { return skip ? *this : State(text); }
     // "global_function == oms_kolm_operation_no".

@@ -393,7 +393,7 @@ OMS_kolm_result_type Kolm_GetHW_Info(FuncType type, BYTE instance, CString& prod
                                      CString& serialNumber, CString& information, CString& name)
 {
     VELK_TRACE_FUNCTION("Kolm_GetHW_Info()");
-    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(G1).Idle(), R12);
+    KOLM_UNLESS_GUARDS(kolm::ExportGuards(__LINE__).State(G1, G1States()).Idle(), R12);
     char product[kHwProductNumberMax + 1] = {};
     char hwRevision[kHwRevisionMax + 1] = {};
     char serial[kHwSerialNumberMax + 1] = {};

@@ -43,15 +43,17 @@ CString DateText(const CString& yymmdd)
 {
     // Read in place: a list asks for two dates of every unit.
     const char* const digits = yymmdd.GetString();
-    if (yymmdd.GetLength() != 6 || yymmdd == "000000")
+    if (yymmdd.GetLength() != 6)
         return "Undefined";
     for (int i = 0; i < 6; ++i)
         if (digits[i] < '0' || digits[i] > '9')
             return "Undefined";
     const auto number = [digits](int at) { return (digits[at] - '0') * 10 + (digits[at + 1] - '0'); };
-    const int year = 2000 + number(0);
     const int month = number(2);
     const int day = number(4);
+    if (number(0) == 0 && month == 0 && day == 0) // "000000"
+        return "Undefined";
+    const int year = 2000 + number(0);
     const CString text = velk::ui::ShortDateText(year, month, day);
     return text.IsEmpty() ? CString("Undefined") : text;
 }
