@@ -307,8 +307,11 @@ void PublishWindow(HWND hwnd, const char* className, const char* title)
     text.push_back('\0');
     text += title ? title : "";
     text.push_back('\0');
-    // Saved whole, so that a reader never sees half an entry.
-    if (!velk::SaveWholeFile(entry, text, 0600))
+    // Saved whole, so that a reader never sees half an entry; not synced, as an entry names a window
+    // of this process and is stale once the system stops.
+    velk::CSafeSave save;
+    save.LeaveToWriteBack();
+    if (!save.Begin(entry, 0600) || !save.Write(text) || !save.Commit())
     {
         Report("window entry " + entry + " cannot be written");
         return;

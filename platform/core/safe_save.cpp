@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <random>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include <dirent.h>
@@ -139,6 +141,23 @@ fs::path FollowLinks(fs::path path, bool ownOnly, bool& refused)
     return path;
 }
 
+// The old file that a rename replaced is freed when its last descriptor closes. Giving its blocks
+// back can wait for the disk (a discard, where the file system passes freed blocks on to it), so a
+// file that held data is let go on a thread of its own, not in the save's caller.
+void LetGo(int replaced)
+{
+    if (replaced < 0)
+        return;
+    try
+    {
+        std::thread([replaced] { close(replaced); }).detach();
+    }
+    catch (const std::system_error&)
+    {
+        close(replaced);
+    }
+}
+
 } // namespace
 
 namespace velk
@@ -184,6 +203,7 @@ bool CSafeSave::Begin(const fs::path& path, std::optional<mode_t> mode)
     m_error = 0;
     m_step = "";
     m_synced = false;
+    m_replacesData = false;
     if (path.empty() || !path.has_filename())
         return Fail("naming the file", EINVAL);
     bool refused = false;
@@ -205,6 +225,7 @@ bool CSafeSave::Begin(const fs::path& path, std::optional<mode_t> mode)
     if (exists && !S_ISREG(existing.st_mode))
         return Fail("replacing a file that is not a regular file",
                     S_ISDIR(existing.st_mode) ? EISDIR : EINVAL);
+    m_replacesData = exists && existing.st_blocks > 0;
 
     const std::string prefix =
         SiblingStem(m_target.filename().string(), kSafeSaveTailLength) + kTemporaryTail;
@@ -286,7 +307,7 @@ bool CSafeSave::Sync()
         if (!flushed || !closed)
             return Fail("writing", flushed ? errno : error);
     }
-    if (!m_temporary.empty() && fsync(m_fd) != 0)
+    if (!m_temporary.empty() && !m_toWriteBack && fsync(m_fd) != 0)
         return Fail("syncing", errno);
     m_synced = true;
     return true;
@@ -323,12 +344,18 @@ bool CSafeSave::Commit(int* held)
         m_fd = kept;
         return Fail("closing", error);
     }
+    const int replaced =
+        m_replacesData ? open(m_target.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK)
+                       : -1;
     if (std::rename(m_temporary.c_str(), m_target.c_str()) != 0)
     {
         const int error = errno;
+        if (replaced >= 0)
+            close(replaced);
         m_fd = kept;
         return Fail("renaming", error);
     }
+    LetGo(replaced);
     m_temporary.clear();
     if (held != nullptr)
         *held = kept;
@@ -424,6 +451,7 @@ bool SaveWholeFile(const fs::path& path, std::string_view bytes, std::optional<m
 FILE* StartLogFile(const fs::path& path, std::string_view head, std::optional<mode_t> mode)
 {
     CSafeSave save;
+    save.LeaveToWriteBack();
     int held = -1;
     if (!save.Begin(path, mode) || (!head.empty() && !save.Write(head)) || !save.Commit(&held))
         return nullptr;

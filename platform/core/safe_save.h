@@ -72,6 +72,13 @@ public:
     FILE* Stream();
     // Syncs the temporary file to the disk (Commit does it when it has not been done).
     bool Sync();
+    // For a file whose worth ends when the system stops: a log begun anew, whose later lines go to
+    // the disk by the system's own write-back too, or a running process's entry in the runtime
+    // folder. Sync (and so Commit) then leaves the new content to that write-back instead of waiting
+    // for the disk (it may be asked before Begin). Against every failure of the program the name still holds
+    // the old or the whole new content, and what was written is in the file; only a crash of the system
+    // itself may leave the new file without it.
+    void LeaveToWriteBack() { m_toWriteBack = true; }
     // Puts the new file in place of the old one. With held, a descriptor on the new file is left open
     // there for the caller (a log goes on writing through it).
     bool Commit(int* held = nullptr);
@@ -96,6 +103,8 @@ private:
     int m_fd = -1;
     FILE* m_stream = nullptr;
     bool m_synced = false;
+    bool m_toWriteBack = false;
+    bool m_replacesData = false; // the file the save replaces holds data
     int m_error = 0;
     const char* m_step = "";
 };

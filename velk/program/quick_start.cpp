@@ -3,6 +3,7 @@
 #include <QThreadPool>
 
 #include <fontconfig/fontconfig.h>
+#include <sched.h>
 
 #include <system_error>
 #include <thread>
@@ -19,6 +20,20 @@ std::thread& FontReader()
     return reader;
 }
 
+// The reader keeps off the processor the main thread runs on: sharing it, the one took turns with the
+// other and the main thread waited out the reader's whole turn. Where no other processor is allowed,
+// the reader runs wherever the system puts it.
+void KeepOffProcessor(int processor)
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (processor < 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return;
+    CPU_CLR(processor, &allowed);
+    if (CPU_COUNT(&allowed) > 0)
+        sched_setaffinity(0, sizeof allowed, &allowed);
+}
+
 } // namespace
 
 void BeginQuickStart()
@@ -30,7 +45,12 @@ void BeginQuickStart()
     try
     {
         // The library keeps the configuration for the process; its own first use finds it loaded.
-        reader = std::thread([] { FcInit(); });
+        reader = std::thread(
+            [mainProcessor = sched_getcpu()]
+            {
+                KeepOffProcessor(mainProcessor);
+                FcInit();
+            });
     }
     catch (const std::system_error&)
     {

@@ -2,7 +2,7 @@
 // - The system's font configuration is read on a thread of its own: reading it (every configuration
 //   file and the font caches) is the largest single step before the main window measures its first
 //   text, and it needs nothing of what starts meanwhile. The window layer's first font then finds it
-//   loaded.
+//   loaded. The thread keeps off the main thread's processor, so that the two run side by side.
 // - Qt's raster engine hands a fill of many lines to the threads of the global thread pool, a wake-up
 //   of each for every such fill; the terminal's windows are small and the program has no other use
 //   for the pool, so the pool keeps one thread and the fills wake one thread at a time.

@@ -298,6 +298,23 @@ TEST_F(SafeSaveTest, AFailedOrAbandonedSaveLeavesTheOldFileAndNothingBeside)
     }
     EXPECT_EQ(Names(), std::vector<std::string>{"velk.log"});
 
+    // A save left to the system's write-back (a log, a window entry) fails and succeeds whole all
+    // the same.
+    const velk::SafeSaveHook refuseRename = [](velk::SafeSaveStep at)
+    { return at != velk::SafeSaveStep::BeforeRename; };
+    for (const bool fails : {true, false})
+    {
+        velk::SetSafeSaveHook(fails ? refuseRename : nullptr);
+        velk::CSafeSave save;
+        save.LeaveToWriteBack();
+        ASSERT_TRUE(save.Begin(path));
+        ASSERT_TRUE(save.Write("whole"));
+        EXPECT_EQ(save.Commit(), !fails);
+        velk::SetSafeSaveHook(nullptr);
+        EXPECT_EQ(ReadFile(path), fails ? "old" : "whole");
+        EXPECT_EQ(Names(), std::vector<std::string>{"velk.log"});
+    }
+
     // A log: the old one replaced by its head at once, then written on.
     fs::create_symlink("velk.log", m_dir / "link.log");
     FILE* log = velk::StartLogFile(m_dir / "link.log", "head\n");
