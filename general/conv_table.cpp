@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -136,6 +137,12 @@ template <class Key> int RowOf(const std::unordered_map<Key, int>& rows, const K
     return found == rows.end() ? -1 : found->second;
 }
 
+// The key of the id index: a row's id, read back from the rows.
+auto IdOf(const std::vector<ElementType>& rows)
+{
+    return [&rows](int row) { return rows[static_cast<size_t>(row)].id; };
+}
+
 // The earlier of two rows found, either of which may be -1.
 int Earlier(int a, int b)
 {
@@ -146,17 +153,28 @@ int Earlier(int a, int b)
 
 struct CConversionTable::TextIndex
 {
-    std::unordered_map<CString, int> text;
-    std::unordered_map<CString, int> altText;
+    // The rows' texts and alternative texts, read back from the rows themselves.
+    velk::FirstRowIndex<CString> text;
+    velk::FirstRowIndex<CString> altText;
     // The GI texts and alternative GI texts, folded, and the first kUnitNameWidth characters of those
     // that are longer, folded.
     std::unordered_map<std::string, int> unitName;
     std::unordered_map<std::string, int> cutUnitName;
 
-    void AddAltText(const ElementType& row, int index)
+    static auto TextOf(const std::vector<ElementType>& rows)
     {
-        if (!row.altText.IsEmpty())
-            KeepFirst(altText, row.altText, index);
+        return [&rows](int row) -> const CString& { return rows[static_cast<size_t>(row)].text; };
+    }
+    static auto AltTextOf(const std::vector<ElementType>& rows)
+    {
+        return [&rows](int row) -> const CString& { return rows[static_cast<size_t>(row)].altText; };
+    }
+
+    void AddAltText(const std::vector<ElementType>& rows, int index)
+    {
+        const CString& alt = rows[static_cast<size_t>(index)].altText;
+        if (!alt.IsEmpty())
+            altText.Add(index, alt, AltTextOf(rows));
     }
 
     void AddUnitName(const CString& name, int index)
@@ -168,10 +186,12 @@ struct CConversionTable::TextIndex
             KeepFirst(cutUnitName, Folded(name.Left(kUnitNameWidth)), index);
     }
 
-    void Add(const ElementType& row, int index)
+    // Indexes the last of `rows`, at `index`.
+    void Add(const std::vector<ElementType>& rows, int index)
     {
-        KeepFirst(text, row.text, index);
-        AddAltText(row, index);
+        const ElementType& row = rows[static_cast<size_t>(index)];
+        text.Add(index, row.text, TextOf(rows));
+        AddAltText(rows, index);
         AddUnitName(row.giText, index);
         AddUnitName(row.altGiText, index);
     }
@@ -180,9 +200,9 @@ struct CConversionTable::TextIndex
     // text: the alternative texts are indexed anew.
     void ReindexAltTexts(const std::vector<ElementType>& rows)
     {
-        altText.clear();
+        altText.Clear();
         for (size_t i = 0; i < rows.size(); ++i)
-            AddAltText(rows[i], static_cast<int>(i));
+            AddAltText(rows, static_cast<int>(i));
     }
 
     void ReindexUnitNames(const std::vector<ElementType>& rows)
@@ -214,8 +234,9 @@ void CConversionTable::AddElement(const ElementType& element)
     VELK_TRACE_FUNCTION("CConversionTable::AddElement()");
     m_pElements->Add(element);
     const int index = static_cast<int>(m_pElements->GetSize()) - 1;
-    m_firstRowOfID.try_emplace(element.id, index);
-    m_texts->Add(element, index);
+    const std::vector<ElementType>& rows = m_pElements->vector();
+    m_firstRowOfID.Add(index, element.id, IdOf(rows));
+    m_texts->Add(rows, index);
 }
 
 void CConversionTable::AddElement(const ClimateElementType& element)
@@ -301,8 +322,8 @@ CString CConversionTable::IndexToText(int index)
 
 int CConversionTable::FindIndexOfID(int id) const
 {
-    const auto found = m_firstRowOfID.find(id);
-    return found != m_firstRowOfID.end() ? found->second : static_cast<int>(m_pElements->GetSize()) - 1;
+    const int found = m_firstRowOfID.Find(id, IdOf(m_pElements->vector()));
+    return found >= 0 ? found : static_cast<int>(m_pElements->GetSize()) - 1;
 }
 
 const ElementType* CConversionTable::RowOfMaskedID(int id) const
@@ -322,7 +343,7 @@ int CConversionTable::TextToIndex(const CString& text)
 {
     VELK_TRACE_LOOKUP("CConversionTable::TextToIndex()");
     FillIfPending();
-    const int index = RowOf(m_texts->text, text);
+    const int index = m_texts->text.Find(text, TextIndex::TextOf(m_pElements->vector()));
     VELK_RETURN(index >= 0 ? index : static_cast<int>(m_pElements->GetSize()) - 1);
 }
 
@@ -340,8 +361,9 @@ int CConversionTable::TextToID(const CString& text)
     if (rows.empty())
         VELK_RETURN(-1);
     // Each row is tried on its alternative text and its text, so the earlier row of the two wins.
-    const int index =
-        text.IsEmpty() ? -1 : Earlier(RowOf(m_texts->altText, text), RowOf(m_texts->text, text));
+    const int index = text.IsEmpty() ? -1
+                                     : Earlier(m_texts->altText.Find(text, TextIndex::AltTextOf(rows)),
+                                               m_texts->text.Find(text, TextIndex::TextOf(rows)));
     VELK_RETURN(index >= 0 ? rows[static_cast<size_t>(index)].id : rows.back().id);
 }
 

@@ -8,10 +8,10 @@
 #include "platform/core/containers.h"
 #include "platform/core/cstring.h"
 #include "platform/core/export.h"
+#include "platform/core/first_row_index.h"
 
 #include <atomic>
 #include <memory>
-#include <unordered_map>
 
 // Both are defined with their tables in general/conv_tables.h.
 enum CabinetType : int;
@@ -106,7 +106,7 @@ private:
 
     std::unique_ptr<CArray<ElementType>> m_pElements;
     // The first row of every id, kept as rows are added.
-    std::unordered_map<int, int> m_firstRowOfID;
+    velk::FirstRowIndex<int> m_firstRowOfID;
     // The first row of every text, alternative text and unit name (conv_table.cpp).
     struct TextIndex;
     std::unique_ptr<TextIndex> m_texts;
