@@ -4,6 +4,8 @@
 // through the setters below; afterwards the engine only reads it.
 #pragma once
 
+#include "platform/core/first_row_index.h"
+
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -156,14 +158,9 @@ using ConfigRegistry = std::array<std::vector<RegistryEntry>, kRegistryTables>;
 // Where each name stands first in its list, per table: the lookups by name answer the first equal
 // entry, as a walk of the list would, without walking lists of thousands of entries for each of the
 // content's hundreds of thousands of rows. Kept by the registration, the one place entries are added.
-struct RegistryNameHash
-{
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-};
-using RegistryNameIndex =
-    std::array<std::unordered_map<std::string, std::size_t, RegistryNameHash, std::equal_to<>>,
-               kRegistryTables>;
+// The names are read back from the entries themselves.
+using RegistryNameIndex = std::array<velk::FirstRowIndex<std::string_view>, kRegistryTables>;
+
 // The properties record of every TRX-configuration code below kTrxPropertyCodes. A code that no
 // configuration was registered with reads as the empty record; only the codes registered hold a
 // record of their own, a third of the range.
