@@ -5,6 +5,8 @@
 #include "platform/core/case_1252.h"
 
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -138,7 +140,7 @@ template <class Key> int RowOf(const std::unordered_map<Key, int>& rows, const K
 }
 
 // The key of the id index: a row's id, read back from the rows.
-auto IdOf(const std::vector<ElementType>& rows)
+template <class Rows> auto IdOf(const Rows& rows)
 {
     return [&rows](int row) { return rows[static_cast<size_t>(row)].id; };
 }
@@ -151,6 +153,36 @@ int Earlier(int a, int b)
 
 } // namespace
 
+// A row as the table keeps it: the GI text and the alternative texts, which the rows of most tables
+// lack, apart, made only for a row that has one.
+struct CConversionTable::StoredRow
+{
+    struct RareTexts
+    {
+        CString giText;
+        CString altText;
+        CString altGiText;
+    };
+    int id = 0;
+    CString text;
+    std::unique_ptr<RareTexts> rare;
+
+    static const CString& None()
+    {
+        static const CString none;
+        return none;
+    }
+    const CString& GiText() const { return rare ? rare->giText : None(); }
+    const CString& AltText() const { return rare ? rare->altText : None(); }
+    const CString& AltGiText() const { return rare ? rare->altGiText : None(); }
+    RareTexts& RareToSet()
+    {
+        if (!rare)
+            rare = std::make_unique<RareTexts>();
+        return *rare;
+    }
+};
+
 struct CConversionTable::TextIndex
 {
     // The rows' texts and alternative texts, read back from the rows themselves.
@@ -161,18 +193,18 @@ struct CConversionTable::TextIndex
     std::unordered_map<std::string, int> unitName;
     std::unordered_map<std::string, int> cutUnitName;
 
-    static auto TextOf(const std::vector<ElementType>& rows)
+    static auto TextOf(const std::vector<StoredRow>& rows)
     {
         return [&rows](int row) -> const CString& { return rows[static_cast<size_t>(row)].text; };
     }
-    static auto AltTextOf(const std::vector<ElementType>& rows)
+    static auto AltTextOf(const std::vector<StoredRow>& rows)
     {
-        return [&rows](int row) -> const CString& { return rows[static_cast<size_t>(row)].altText; };
+        return [&rows](int row) -> const CString& { return rows[static_cast<size_t>(row)].AltText(); };
     }
 
-    void AddAltText(const std::vector<ElementType>& rows, int index)
+    void AddAltText(const std::vector<StoredRow>& rows, int index)
     {
-        const CString& alt = rows[static_cast<size_t>(index)].altText;
+        const CString& alt = rows[static_cast<size_t>(index)].AltText();
         if (!alt.IsEmpty())
             altText.Add(index, alt, AltTextOf(rows));
     }
@@ -187,38 +219,38 @@ struct CConversionTable::TextIndex
     }
 
     // Indexes the last of `rows`, at `index`.
-    void Add(const std::vector<ElementType>& rows, int index)
+    void Add(const std::vector<StoredRow>& rows, int index)
     {
-        const ElementType& row = rows[static_cast<size_t>(index)];
+        const StoredRow& row = rows[static_cast<size_t>(index)];
         text.Add(index, row.text, TextOf(rows));
         AddAltText(rows, index);
-        AddUnitName(row.giText, index);
-        AddUnitName(row.altGiText, index);
+        AddUnitName(row.GiText(), index);
+        AddUnitName(row.AltGiText(), index);
     }
 
     // An alternative text replaces the row's earlier one, which may have been the first of its
     // text: the alternative texts are indexed anew.
-    void ReindexAltTexts(const std::vector<ElementType>& rows)
+    void ReindexAltTexts(const std::vector<StoredRow>& rows)
     {
         altText.Clear();
         for (size_t i = 0; i < rows.size(); ++i)
             AddAltText(rows, static_cast<int>(i));
     }
 
-    void ReindexUnitNames(const std::vector<ElementType>& rows)
+    void ReindexUnitNames(const std::vector<StoredRow>& rows)
     {
         unitName.clear();
         cutUnitName.clear();
         for (size_t i = 0; i < rows.size(); ++i)
         {
-            AddUnitName(rows[i].giText, static_cast<int>(i));
-            AddUnitName(rows[i].altGiText, static_cast<int>(i));
+            AddUnitName(rows[i].GiText(), static_cast<int>(i));
+            AddUnitName(rows[i].AltGiText(), static_cast<int>(i));
         }
     }
 };
 
 CConversionTable::CConversionTable()
-    : m_pElements(std::make_unique<CArray<ElementType>>()), m_texts(std::make_unique<TextIndex>()),
+    : m_pElements(std::make_unique<std::vector<StoredRow>>()), m_texts(std::make_unique<TextIndex>()),
       m_pClimateElements(std::make_unique<CArray<ClimateElementType>>())
 {
     VELK_TRACE_FUNCTION("CConversionTable::CConversionTable()");
@@ -232,9 +264,13 @@ CConversionTable::~CConversionTable()
 void CConversionTable::AddElement(const ElementType& element)
 {
     VELK_TRACE_FUNCTION("CConversionTable::AddElement()");
-    m_pElements->Add(element);
-    const int index = static_cast<int>(m_pElements->GetSize()) - 1;
-    const std::vector<ElementType>& rows = m_pElements->vector();
+    StoredRow row{element.id, element.text, nullptr};
+    if (!element.giText.IsEmpty() || !element.altText.IsEmpty() || !element.altGiText.IsEmpty())
+        row.rare = std::make_unique<StoredRow::RareTexts>(
+            StoredRow::RareTexts{element.giText, element.altText, element.altGiText});
+    m_pElements->push_back(std::move(row));
+    const int index = static_cast<int>(m_pElements->size()) - 1;
+    const std::vector<StoredRow>& rows = *m_pElements;
     m_firstRowOfID.Add(index, element.id, IdOf(rows));
     m_texts->Add(rows, index);
 }
@@ -253,8 +289,8 @@ void CConversionTable::AddAlternativeText(CabinetType id, const CString& text)
     const int index = ID_ToIndex(id);
     if (index >= 0)
     {
-        m_pElements->ElementAt(index).altText = text;
-        m_texts->ReindexAltTexts(m_pElements->vector());
+        (*m_pElements)[static_cast<size_t>(index)].RareToSet().altText = text;
+        m_texts->ReindexAltTexts(*m_pElements);
     }
 }
 
@@ -263,10 +299,10 @@ void CConversionTable::AddAlternativeGI_Text(CabinetType id, const CString& text
     VELK_TRACE_FUNCTION("CConversionTable::AddAlternativeGI_Text()");
     // The fallback row keeps its unit name alone, so a name it lacks cannot be made to lead there.
     const int index = ID_ToIndex(id);
-    if (index >= 0 && index != m_pElements->GetSize() - 1)
+    if (index >= 0 && index != static_cast<int>(m_pElements->size()) - 1)
     {
-        m_pElements->ElementAt(index).altGiText = text;
-        m_texts->ReindexUnitNames(m_pElements->vector());
+        (*m_pElements)[static_cast<size_t>(index)].RareToSet().altGiText = text;
+        m_texts->ReindexUnitNames(*m_pElements);
     }
 }
 
@@ -285,7 +321,7 @@ int CConversionTable::GetSize(GetSizeType type)
 {
     VELK_TRACE_FUNCTION("CConversionTable::GetSize()");
     FillIfPending();
-    const int rows = static_cast<int>(m_pElements->GetSize());
+    const int rows = static_cast<int>(m_pElements->size());
     if (type == withoutLastRow)
         VELK_RETURN(rows - 1);
     if (type == allRows)
@@ -300,36 +336,36 @@ int CConversionTable::IndexToID(int index)
 {
     VELK_TRACE_LOOKUP("CConversionTable::IndexToID()");
     FillIfPending();
-    const int rows = static_cast<int>(m_pElements->GetSize());
+    const int rows = static_cast<int>(m_pElements->size());
     if (rows == 0)
         VELK_RETURN(-1);
     if (index < 0 || index >= rows)
         index = rows - 1;
-    VELK_RETURN(m_pElements->GetAt(index).id);
+    VELK_RETURN((*m_pElements)[static_cast<size_t>(index)].id);
 }
 
 CString CConversionTable::IndexToText(int index)
 {
     VELK_TRACE_LOOKUP("CConversionTable::IndexToText()");
     FillIfPending();
-    const int rows = static_cast<int>(m_pElements->GetSize());
+    const int rows = static_cast<int>(m_pElements->size());
     if (rows == 0)
         VELK_RETURN(CString(kUnknown));
     if (index < 0 || index >= rows)
         index = rows - 1;
-    VELK_RETURN(m_pElements->GetAt(index).text);
+    VELK_RETURN((*m_pElements)[static_cast<size_t>(index)].text);
 }
 
 int CConversionTable::FindIndexOfID(int id) const
 {
-    const int found = m_firstRowOfID.Find(id, IdOf(m_pElements->vector()));
-    return found >= 0 ? found : static_cast<int>(m_pElements->GetSize()) - 1;
+    const int found = m_firstRowOfID.Find(id, IdOf(*m_pElements));
+    return found >= 0 ? found : static_cast<int>(m_pElements->size()) - 1;
 }
 
-const ElementType* CConversionTable::RowOfMaskedID(int id) const
+const CConversionTable::StoredRow* CConversionTable::RowOfMaskedID(int id) const
 {
     const int index = FindIndexOfID(Mask(id));
-    return index < 0 ? nullptr : &m_pElements->GetAt(index);
+    return index < 0 ? nullptr : &(*m_pElements)[static_cast<size_t>(index)];
 }
 
 int CConversionTable::ID_ToIndex(int id)
@@ -343,21 +379,24 @@ int CConversionTable::TextToIndex(const CString& text)
 {
     VELK_TRACE_LOOKUP("CConversionTable::TextToIndex()");
     FillIfPending();
-    const int index = m_texts->text.Find(text, TextIndex::TextOf(m_pElements->vector()));
-    VELK_RETURN(index >= 0 ? index : static_cast<int>(m_pElements->GetSize()) - 1);
+    const int index = m_texts->text.Find(text, TextIndex::TextOf(*m_pElements));
+    VELK_RETURN(index >= 0 ? index : static_cast<int>(m_pElements->size()) - 1);
 }
 
-const ElementType& CConversionTable::Row(int index) const
+ElementType CConversionTable::Row(int index) const
 {
     FillIfPending();
-    return m_pElements->GetAt(index);
+    if (index < 0 || index >= static_cast<int>(m_pElements->size()))
+        throw std::invalid_argument("CConversionTable::Row out of range");
+    const StoredRow& row = (*m_pElements)[static_cast<size_t>(index)];
+    return ElementType{row.id, row.text, row.GiText(), row.AltText(), row.AltGiText()};
 }
 
 int CConversionTable::TextToID(const CString& text)
 {
     VELK_TRACE_LOOKUP("CConversionTable::TextToID()");
     FillIfPending();
-    const auto& rows = m_pElements->vector();
+    const auto& rows = *m_pElements;
     if (rows.empty())
         VELK_RETURN(-1);
     // Each row is tried on its alternative text and its text, so the earlier row of the two wins.
@@ -371,7 +410,7 @@ int CConversionTable::GI_TextToID(const CString& text)
 {
     VELK_TRACE_LOOKUP("CConversionTable::GITextToID()");
     FillIfPending();
-    const auto& rows = m_pElements->vector();
+    const auto& rows = *m_pElements;
     if (rows.empty())
         VELK_RETURN(-1);
     // Unit names come from IDB files, whose text format keeps them in upper case, and from the
@@ -392,19 +431,19 @@ CString CConversionTable::ID_ToText(int id, CabinetType cabinet)
     const int index = FindIndexOfID(id);
     if (index < 0)
         VELK_RETURN(CString(kUnknown));
-    VELK_RETURN(m_pElements->GetAt(index).text);
+    VELK_RETURN((*m_pElements)[static_cast<size_t>(index)].text);
 }
 
 CString CConversionTable::ID_ToText2(int id)
 {
     VELK_TRACE_LOOKUP("CConversionTable::ID_ToText2()");
     FillIfPending();
-    const ElementType* row = RowOfMaskedID(id);
+    const StoredRow* row = RowOfMaskedID(id);
     if (!row)
         VELK_RETURN(CString(kUnknown));
     // The fallback row answers with its text, even when it has an alternative one.
-    if (row->id == Mask(id) && !row->altText.IsEmpty())
-        VELK_RETURN(row->altText);
+    if (row->id == Mask(id) && !row->AltText().IsEmpty())
+        VELK_RETURN(row->AltText());
     VELK_RETURN(row->text);
 }
 
@@ -412,29 +451,29 @@ CString CConversionTable::ID_ToGI_Text(int id)
 {
     VELK_TRACE_LOOKUP("CConversionTable::ID_ToGI_Text()");
     FillIfPending();
-    const ElementType* row = RowOfMaskedID(id);
+    const StoredRow* row = RowOfMaskedID(id);
     if (!row)
         VELK_RETURN(CString(kUnknown));
-    VELK_RETURN(row->giText);
+    VELK_RETURN(row->GiText());
 }
 
 CString CConversionTable::ID_ToGI_Text2(int id)
 {
     VELK_TRACE_LOOKUP("CConversionTable::ID_ToGI_Text2()");
     FillIfPending();
-    const ElementType* row = RowOfMaskedID(id);
+    const StoredRow* row = RowOfMaskedID(id);
     if (!row)
         VELK_RETURN(CString(kUnknown));
-    if (row->id == Mask(id) && !row->altGiText.IsEmpty())
-        VELK_RETURN(row->altGiText);
-    VELK_RETURN(row->giText);
+    if (row->id == Mask(id) && !row->AltGiText().IsEmpty())
+        VELK_RETURN(row->AltGiText());
+    VELK_RETURN(row->GiText());
 }
 
 CString CConversionTable::ID_ToText(int selector, int id, const int& variant)
 {
     VELK_TRACE_LOOKUP("CConversionTable::ID_ToText()");
     FillIfPending();
-    const ElementType* row = RowOfMaskedID(id);
+    const StoredRow* row = RowOfMaskedID(id);
     const CString text = row ? row->text : CString(kUnknown);
     if (text.Find("- ") < 0)
         VELK_RETURN(text);
@@ -452,7 +491,7 @@ CString CConversionTable::ID_ToText(int& position, const ClimateSystemType& clim
 {
     VELK_TRACE_LOOKUP("CConversionTable::ID_ToText()");
     FillIfPending();
-    const auto& rows = m_pElements->vector();
+    const auto& rows = *m_pElements;
     for (size_t i = 0; i < rows.size(); ++i)
         if (static_cast<int>(i) > position && rows[i].id == climateSystem)
         {
