@@ -307,7 +307,8 @@ void set_entry_rbb_name(const char* name, const char* rbb_name)
     if (!IsDigit(rbb_name[4]) || !IsDigit(rbb_name[5]) || !IsDigit(rbb_name[7]) || rbb_name[8] < 'a' ||
         rbb_name[8] > 'z')
         return;
-    const RBB_Id id{rbb_name[4] - '0', rbb_name[5] - '0', rbb_name[7] - '0', rbb_name[8]};
+    const RBB_Id id{static_cast<std::int8_t>(rbb_name[4] - '0'), static_cast<std::int8_t>(rbb_name[5] - '0'),
+                    static_cast<std::int8_t>(rbb_name[7] - '0'), rbb_name[8]};
     entry->rbb[entry->rare().rbb_text == "Mixed" ? 1 : 0] = id;
     if (TrxConfigProperties* properties = MutableProperties(entry->code))
     {

@@ -65,9 +65,9 @@ struct ModuleRef
 
 struct RBB_Id
 {
-    int first_digit = 0;
-    int second_digit = 0;
-    int third_digit = 0;
+    std::int8_t first_digit = 0; // each digit 0 to 9
+    std::int8_t second_digit = 0;
+    std::int8_t third_digit = 0;
     char letter = 0;
 };
 
@@ -123,22 +123,24 @@ inline const RareEntryTexts kNoRareTexts{};
 
 struct RegistryEntry
 {
+    // The numbers first, then the texts: a registry holds thousands of entries, so no room is lost
+    // between the fields.
     int code = 0;
+    int tma_flag = 0;
+    int tma_kind = 0;
+    int splitted_flag = 0;
+    int rbb_kind_bits = 0;
+    int yes_flag = 0;
+    int yes_flag2 = 0;
+    std::array<int, 3> entry_numbers{};          // minimum FUs, CUs, DUs
+    std::bitset<kCabinetFlags> allowed_cabinets; // by cabinet type code
+    std::array<RBB_Id, 2> rbb{};
+    ModuleRef builder;
+    ModuleRef extra;
     std::string name;
     std::string description;
     std::string allowed_trx_text;
     std::string min_cdu_text;
-    std::array<int, 3> entry_numbers{}; // minimum FUs, CUs, DUs
-    int tma_flag = 0;
-    int tma_kind = 0;
-    int splitted_flag = 0;
-    std::bitset<kCabinetFlags> allowed_cabinets; // by cabinet type code
-    std::array<RBB_Id, 2> rbb{};
-    int rbb_kind_bits = 0;
-    int yes_flag = 0;
-    int yes_flag2 = 0;
-    ModuleRef builder;
-    ModuleRef extra;
     // The rare texts, every one empty until one is set.
     std::unique_ptr<RareEntryTexts> rare_texts;
 
