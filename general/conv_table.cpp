@@ -5,7 +5,10 @@
 #include "platform/core/case_1252.h"
 
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -136,6 +139,12 @@ template <class Key> int RowOf(const std::unordered_map<Key, int>& rows, const K
     return found == rows.end() ? -1 : found->second;
 }
 
+// The key of the id index: a row's id, read back from the rows.
+template <class Rows> auto IdOf(const Rows& rows)
+{
+    return [&rows](int row) { return rows[static_cast<size_t>(row)].id; };
+}
+
 // The earlier of two rows found, either of which may be -1.
 int Earlier(int a, int b)
 {
@@ -144,19 +153,60 @@ int Earlier(int a, int b)
 
 } // namespace
 
+// A row as the table keeps it: the GI text and the alternative texts, which the rows of most tables
+// lack, apart, made only for a row that has one.
+struct CConversionTable::StoredRow
+{
+    struct RareTexts
+    {
+        CString giText;
+        CString altText;
+        CString altGiText;
+    };
+    int id = 0;
+    CString text;
+    std::unique_ptr<RareTexts> rare;
+
+    static const CString& None()
+    {
+        static const CString none;
+        return none;
+    }
+    const CString& GiText() const { return rare ? rare->giText : None(); }
+    const CString& AltText() const { return rare ? rare->altText : None(); }
+    const CString& AltGiText() const { return rare ? rare->altGiText : None(); }
+    RareTexts& RareToSet()
+    {
+        if (!rare)
+            rare = std::make_unique<RareTexts>();
+        return *rare;
+    }
+};
+
 struct CConversionTable::TextIndex
 {
-    std::unordered_map<CString, int> text;
-    std::unordered_map<CString, int> altText;
+    // The rows' texts and alternative texts, read back from the rows themselves.
+    velk::FirstRowIndex<CString> text;
+    velk::FirstRowIndex<CString> altText;
     // The GI texts and alternative GI texts, folded, and the first kUnitNameWidth characters of those
     // that are longer, folded.
     std::unordered_map<std::string, int> unitName;
     std::unordered_map<std::string, int> cutUnitName;
 
-    void AddAltText(const ElementType& row, int index)
+    static auto TextOf(const std::vector<StoredRow>& rows)
     {
-        if (!row.altText.IsEmpty())
-            KeepFirst(altText, row.altText, index);
+        return [&rows](int row) -> const CString& { return rows[static_cast<size_t>(row)].text; };
+    }
+    static auto AltTextOf(const std::vector<StoredRow>& rows)
+    {
+        return [&rows](int row) -> const CString& { return rows[static_cast<size_t>(row)].AltText(); };
+    }
+
+    void AddAltText(const std::vector<StoredRow>& rows, int index)
+    {
+        const CString& alt = rows[static_cast<size_t>(index)].AltText();
+        if (!alt.IsEmpty())
+            altText.Add(index, alt, AltTextOf(rows));
     }
 
     void AddUnitName(const CString& name, int index)
@@ -168,37 +218,39 @@ struct CConversionTable::TextIndex
             KeepFirst(cutUnitName, Folded(name.Left(kUnitNameWidth)), index);
     }
 
-    void Add(const ElementType& row, int index)
+    // Indexes the last of `rows`, at `index`.
+    void Add(const std::vector<StoredRow>& rows, int index)
     {
-        KeepFirst(text, row.text, index);
-        AddAltText(row, index);
-        AddUnitName(row.giText, index);
-        AddUnitName(row.altGiText, index);
+        const StoredRow& row = rows[static_cast<size_t>(index)];
+        text.Add(index, row.text, TextOf(rows));
+        AddAltText(rows, index);
+        AddUnitName(row.GiText(), index);
+        AddUnitName(row.AltGiText(), index);
     }
 
     // An alternative text replaces the row's earlier one, which may have been the first of its
     // text: the alternative texts are indexed anew.
-    void ReindexAltTexts(const std::vector<ElementType>& rows)
+    void ReindexAltTexts(const std::vector<StoredRow>& rows)
     {
-        altText.clear();
+        altText.Clear();
         for (size_t i = 0; i < rows.size(); ++i)
-            AddAltText(rows[i], static_cast<int>(i));
+            AddAltText(rows, static_cast<int>(i));
     }
 
-    void ReindexUnitNames(const std::vector<ElementType>& rows)
+    void ReindexUnitNames(const std::vector<StoredRow>& rows)
     {
         unitName.clear();
         cutUnitName.clear();
         for (size_t i = 0; i < rows.size(); ++i)
         {
-            AddUnitName(rows[i].giText, static_cast<int>(i));
-            AddUnitName(rows[i].altGiText, static_cast<int>(i));
+            AddUnitName(rows[i].GiText(), static_cast<int>(i));
+            AddUnitName(rows[i].AltGiText(), static_cast<int>(i));
         }
     }
 };
 
 CConversionTable::CConversionTable()
-    : m_pElements(std::make_unique<CArray<ElementType>>()), m_texts(std::make_unique<TextIndex>()),
+    : m_pElements(std::make_unique<std::vector<StoredRow>>()), m_texts(std::make_unique<TextIndex>()),
       m_pClimateElements(std::make_unique<CArray<ClimateElementType>>())
 {
     VELK_TRACE_FUNCTION("CConversionTable::CConversionTable()");
@@ -212,10 +264,15 @@ CConversionTable::~CConversionTable()
 void CConversionTable::AddElement(const ElementType& element)
 {
     VELK_TRACE_FUNCTION("CConversionTable::AddElement()");
-    m_pElements->Add(element);
-    const int index = static_cast<int>(m_pElements->GetSize()) - 1;
-    m_firstRowOfID.try_emplace(element.id, index);
-    m_texts->Add(element, index);
+    StoredRow row{element.id, element.text, nullptr};
+    if (!element.giText.IsEmpty() || !element.altText.IsEmpty() || !element.altGiText.IsEmpty())
+        row.rare = std::make_unique<StoredRow::RareTexts>(
+            StoredRow::RareTexts{element.giText, element.altText, element.altGiText});
+    m_pElements->push_back(std::move(row));
+    const int index = static_cast<int>(m_pElements->size()) - 1;
+    const std::vector<StoredRow>& rows = *m_pElements;
+    m_firstRowOfID.Add(index, element.id, IdOf(rows));
+    m_texts->Add(rows, index);
 }
 
 void CConversionTable::AddElement(const ClimateElementType& element)
@@ -232,8 +289,8 @@ void CConversionTable::AddAlternativeText(CabinetType id, const CString& text)
     const int index = ID_ToIndex(id);
     if (index >= 0)
     {
-        m_pElements->ElementAt(index).altText = text;
-        m_texts->ReindexAltTexts(m_pElements->vector());
+        (*m_pElements)[static_cast<size_t>(index)].RareToSet().altText = text;
+        m_texts->ReindexAltTexts(*m_pElements);
     }
 }
 
@@ -242,10 +299,10 @@ void CConversionTable::AddAlternativeGI_Text(CabinetType id, const CString& text
     VELK_TRACE_FUNCTION("CConversionTable::AddAlternativeGI_Text()");
     // The fallback row keeps its unit name alone, so a name it lacks cannot be made to lead there.
     const int index = ID_ToIndex(id);
-    if (index >= 0 && index != m_pElements->GetSize() - 1)
+    if (index >= 0 && index != static_cast<int>(m_pElements->size()) - 1)
     {
-        m_pElements->ElementAt(index).altGiText = text;
-        m_texts->ReindexUnitNames(m_pElements->vector());
+        (*m_pElements)[static_cast<size_t>(index)].RareToSet().altGiText = text;
+        m_texts->ReindexUnitNames(*m_pElements);
     }
 }
 
@@ -264,7 +321,7 @@ int CConversionTable::GetSize(GetSizeType type)
 {
     VELK_TRACE_FUNCTION("CConversionTable::GetSize()");
     FillIfPending();
-    const int rows = static_cast<int>(m_pElements->GetSize());
+    const int rows = static_cast<int>(m_pElements->size());
     if (type == withoutLastRow)
         VELK_RETURN(rows - 1);
     if (type == allRows)
@@ -279,36 +336,36 @@ int CConversionTable::IndexToID(int index)
 {
     VELK_TRACE_LOOKUP("CConversionTable::IndexToID()");
     FillIfPending();
-    const int rows = static_cast<int>(m_pElements->GetSize());
+    const int rows = static_cast<int>(m_pElements->size());
     if (rows == 0)
         VELK_RETURN(-1);
     if (index < 0 || index >= rows)
         index = rows - 1;
-    VELK_RETURN(m_pElements->GetAt(index).id);
+    VELK_RETURN((*m_pElements)[static_cast<size_t>(index)].id);
 }
 
 CString CConversionTable::IndexToText(int index)
 {
     VELK_TRACE_LOOKUP("CConversionTable::IndexToText()");
     FillIfPending();
-    const int rows = static_cast<int>(m_pElements->GetSize());
+    const int rows = static_cast<int>(m_pElements->size());
     if (rows == 0)
         VELK_RETURN(CString(kUnknown));
     if (index < 0 || index >= rows)
         index = rows - 1;
-    VELK_RETURN(m_pElements->GetAt(index).text);
+    VELK_RETURN((*m_pElements)[static_cast<size_t>(index)].text);
 }
 
 int CConversionTable::FindIndexOfID(int id) const
 {
-    const auto found = m_firstRowOfID.find(id);
-    return found != m_firstRowOfID.end() ? found->second : static_cast<int>(m_pElements->GetSize()) - 1;
+    const int found = m_firstRowOfID.Find(id, IdOf(*m_pElements));
+    return found >= 0 ? found : static_cast<int>(m_pElements->size()) - 1;
 }
 
-const ElementType* CConversionTable::RowOfMaskedID(int id) const
+const CConversionTable::StoredRow* CConversionTable::RowOfMaskedID(int id) const
 {
     const int index = FindIndexOfID(Mask(id));
-    return index < 0 ? nullptr : &m_pElements->GetAt(index);
+    return index < 0 ? nullptr : &(*m_pElements)[static_cast<size_t>(index)];
 }
 
 int CConversionTable::ID_ToIndex(int id)
@@ -322,26 +379,30 @@ int CConversionTable::TextToIndex(const CString& text)
 {
     VELK_TRACE_LOOKUP("CConversionTable::TextToIndex()");
     FillIfPending();
-    const int index = RowOf(m_texts->text, text);
-    VELK_RETURN(index >= 0 ? index : static_cast<int>(m_pElements->GetSize()) - 1);
+    const int index = m_texts->text.Find(text, TextIndex::TextOf(*m_pElements));
+    VELK_RETURN(index >= 0 ? index : static_cast<int>(m_pElements->size()) - 1);
 }
 
-const ElementType& CConversionTable::Row(int index) const
+ElementType CConversionTable::Row(int index) const
 {
     FillIfPending();
-    return m_pElements->GetAt(index);
+    if (index < 0 || index >= static_cast<int>(m_pElements->size()))
+        throw std::invalid_argument("CConversionTable::Row out of range");
+    const StoredRow& row = (*m_pElements)[static_cast<size_t>(index)];
+    return ElementType{row.id, row.text, row.GiText(), row.AltText(), row.AltGiText()};
 }
 
 int CConversionTable::TextToID(const CString& text)
 {
     VELK_TRACE_LOOKUP("CConversionTable::TextToID()");
     FillIfPending();
-    const auto& rows = m_pElements->vector();
+    const auto& rows = *m_pElements;
     if (rows.empty())
         VELK_RETURN(-1);
     // Each row is tried on its alternative text and its text, so the earlier row of the two wins.
-    const int index =
-        text.IsEmpty() ? -1 : Earlier(RowOf(m_texts->altText, text), RowOf(m_texts->text, text));
+    const int index = text.IsEmpty() ? -1
+                                     : Earlier(m_texts->altText.Find(text, TextIndex::AltTextOf(rows)),
+                                               m_texts->text.Find(text, TextIndex::TextOf(rows)));
     VELK_RETURN(index >= 0 ? rows[static_cast<size_t>(index)].id : rows.back().id);
 }
 
@@ -349,7 +410,7 @@ int CConversionTable::GI_TextToID(const CString& text)
 {
     VELK_TRACE_LOOKUP("CConversionTable::GITextToID()");
     FillIfPending();
-    const auto& rows = m_pElements->vector();
+    const auto& rows = *m_pElements;
     if (rows.empty())
         VELK_RETURN(-1);
     // Unit names come from IDB files, whose text format keeps them in upper case, and from the
@@ -370,19 +431,19 @@ CString CConversionTable::ID_ToText(int id, CabinetType cabinet)
     const int index = FindIndexOfID(id);
     if (index < 0)
         VELK_RETURN(CString(kUnknown));
-    VELK_RETURN(m_pElements->GetAt(index).text);
+    VELK_RETURN((*m_pElements)[static_cast<size_t>(index)].text);
 }
 
 CString CConversionTable::ID_ToText2(int id)
 {
     VELK_TRACE_LOOKUP("CConversionTable::ID_ToText2()");
     FillIfPending();
-    const ElementType* row = RowOfMaskedID(id);
+    const StoredRow* row = RowOfMaskedID(id);
     if (!row)
         VELK_RETURN(CString(kUnknown));
     // The fallback row answers with its text, even when it has an alternative one.
-    if (row->id == Mask(id) && !row->altText.IsEmpty())
-        VELK_RETURN(row->altText);
+    if (row->id == Mask(id) && !row->AltText().IsEmpty())
+        VELK_RETURN(row->AltText());
     VELK_RETURN(row->text);
 }
 
@@ -390,29 +451,29 @@ CString CConversionTable::ID_ToGI_Text(int id)
 {
     VELK_TRACE_LOOKUP("CConversionTable::ID_ToGI_Text()");
     FillIfPending();
-    const ElementType* row = RowOfMaskedID(id);
+    const StoredRow* row = RowOfMaskedID(id);
     if (!row)
         VELK_RETURN(CString(kUnknown));
-    VELK_RETURN(row->giText);
+    VELK_RETURN(row->GiText());
 }
 
 CString CConversionTable::ID_ToGI_Text2(int id)
 {
     VELK_TRACE_LOOKUP("CConversionTable::ID_ToGI_Text2()");
     FillIfPending();
-    const ElementType* row = RowOfMaskedID(id);
+    const StoredRow* row = RowOfMaskedID(id);
     if (!row)
         VELK_RETURN(CString(kUnknown));
-    if (row->id == Mask(id) && !row->altGiText.IsEmpty())
-        VELK_RETURN(row->altGiText);
-    VELK_RETURN(row->giText);
+    if (row->id == Mask(id) && !row->AltGiText().IsEmpty())
+        VELK_RETURN(row->AltGiText());
+    VELK_RETURN(row->GiText());
 }
 
 CString CConversionTable::ID_ToText(int selector, int id, const int& variant)
 {
     VELK_TRACE_LOOKUP("CConversionTable::ID_ToText()");
     FillIfPending();
-    const ElementType* row = RowOfMaskedID(id);
+    const StoredRow* row = RowOfMaskedID(id);
     const CString text = row ? row->text : CString(kUnknown);
     if (text.Find("- ") < 0)
         VELK_RETURN(text);
@@ -430,7 +491,7 @@ CString CConversionTable::ID_ToText(int& position, const ClimateSystemType& clim
 {
     VELK_TRACE_LOOKUP("CConversionTable::ID_ToText()");
     FillIfPending();
-    const auto& rows = m_pElements->vector();
+    const auto& rows = *m_pElements;
     for (size_t i = 0; i < rows.size(); ++i)
         if (static_cast<int>(i) > position && rows[i].id == climateSystem)
         {

@@ -8,10 +8,11 @@
 #include "platform/core/containers.h"
 #include "platform/core/cstring.h"
 #include "platform/core/export.h"
+#include "platform/core/first_row_index.h"
 
 #include <atomic>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 // Both are defined with their tables in general/conv_tables.h.
 enum CabinetType : int;
@@ -71,7 +72,7 @@ public:
     int TextToIndex(const CString& text);
     // One row as it was added, with the alternative texts set since; an index out of range throws
     // std::invalid_argument.
-    const ElementType& Row(int index) const;
+    ElementType Row(int index) const;
 
     // Text to id: each row is tried on its alternative text first, then on its text.
     int TextToID(const CString& text);
@@ -102,11 +103,13 @@ private:
     // The index of the row of an id (first match), the last row's index when there is none, -1
     // for an empty table.
     int FindIndexOfID(int id) const;
-    const ElementType* RowOfMaskedID(int id) const;
+    // A row as the table keeps it (conv_table.cpp).
+    struct StoredRow;
+    const StoredRow* RowOfMaskedID(int id) const;
 
-    std::unique_ptr<CArray<ElementType>> m_pElements;
+    std::unique_ptr<std::vector<StoredRow>> m_pElements;
     // The first row of every id, kept as rows are added.
-    std::unordered_map<int, int> m_firstRowOfID;
+    velk::FirstRowIndex<int> m_firstRowOfID;
     // The first row of every text, alternative text and unit name (conv_table.cpp).
     struct TextIndex;
     std::unique_ptr<TextIndex> m_texts;

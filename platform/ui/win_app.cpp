@@ -7,6 +7,9 @@
 #include "platform/ui/icons.h"
 #include "platform/ui/wnd.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <csignal>
 #include <poll.h>
 #include <fcntl.h>
@@ -71,6 +74,11 @@ int CWinApp::Run()
             break;
         ::TranslateMessage(&msg);
         ::DispatchMessage(&msg);
+        // What a handler of this message let go of later (a window it destroyed from its own event) goes
+        // here, with nothing of it left on the stack: the pump runs outside any Qt event loop, where the
+        // waits inside GetMessage would keep it (and a closed window's backing store) until the next
+        // blocking wait.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return ExitInstance();
 }

@@ -66,14 +66,19 @@ std::vector<RegistryEntry>* MutableList(int table)
     return &context().registry[static_cast<std::size_t>(table)];
 }
 
+// The key of a table's name index: an entry's name, read back from the table's list.
+auto NameOf(const std::vector<RegistryEntry>& list)
+{
+    return [&list](int row) -> const std::string& { return list[static_cast<std::size_t>(row)].name; };
+}
+
 // The first entry of that name in the table's list.
 RegistryEntry* FindInList(int table, const char* name)
 {
-    auto& names = context().registry_names[static_cast<std::size_t>(table)];
-    const auto found = names.find(std::string_view(name));
-    if (found == names.end())
-        return nullptr;
-    return &context().registry[static_cast<std::size_t>(table)][found->second];
+    PomuContext& ctx = context();
+    std::vector<RegistryEntry>& list = ctx.registry[static_cast<std::size_t>(table)];
+    const int found = ctx.registry_names[static_cast<std::size_t>(table)].Find(name, NameOf(list));
+    return found < 0 ? nullptr : &list[static_cast<std::size_t>(found)];
 }
 
 // The TRX configuration of that name, in the list of its first letter.
@@ -159,7 +164,8 @@ void create_registry_entry(int table, int code, const char* name, ModuleRef buil
         std::vector<RegistryEntry>& list = ctx.registry[static_cast<std::size_t>(table)];
         list.push_back(std::move(entry));
         // A name registered again keeps the place of its first entry.
-        ctx.registry_names[static_cast<std::size_t>(table)].emplace(list.back().name, list.size() - 1);
+        ctx.registry_names[static_cast<std::size_t>(table)].Add(static_cast<int>(list.size() - 1),
+                                                                list.back().name, NameOf(list));
     }
     catch (const std::bad_alloc&)
     {
@@ -301,7 +307,8 @@ void set_entry_rbb_name(const char* name, const char* rbb_name)
     if (!IsDigit(rbb_name[4]) || !IsDigit(rbb_name[5]) || !IsDigit(rbb_name[7]) || rbb_name[8] < 'a' ||
         rbb_name[8] > 'z')
         return;
-    const RBB_Id id{rbb_name[4] - '0', rbb_name[5] - '0', rbb_name[7] - '0', rbb_name[8]};
+    const RBB_Id id{static_cast<std::int8_t>(rbb_name[4] - '0'), static_cast<std::int8_t>(rbb_name[5] - '0'),
+                    static_cast<std::int8_t>(rbb_name[7] - '0'), rbb_name[8]};
     entry->rbb[entry->rare().rbb_text == "Mixed" ? 1 : 0] = id;
     if (TrxConfigProperties* properties = MutableProperties(entry->code))
     {

@@ -4,6 +4,8 @@
 // through the setters below; afterwards the engine only reads it.
 #pragma once
 
+#include "platform/core/first_row_index.h"
+
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -63,9 +65,9 @@ struct ModuleRef
 
 struct RBB_Id
 {
-    int first_digit = 0;
-    int second_digit = 0;
-    int third_digit = 0;
+    std::int8_t first_digit = 0; // each digit 0 to 9
+    std::int8_t second_digit = 0;
+    std::int8_t third_digit = 0;
     char letter = 0;
 };
 
@@ -121,22 +123,24 @@ inline const RareEntryTexts kNoRareTexts{};
 
 struct RegistryEntry
 {
+    // The numbers first, then the texts: a registry holds thousands of entries, so no room is lost
+    // between the fields.
     int code = 0;
+    int tma_flag = 0;
+    int tma_kind = 0;
+    int splitted_flag = 0;
+    int rbb_kind_bits = 0;
+    int yes_flag = 0;
+    int yes_flag2 = 0;
+    std::array<int, 3> entry_numbers{};          // minimum FUs, CUs, DUs
+    std::bitset<kCabinetFlags> allowed_cabinets; // by cabinet type code
+    std::array<RBB_Id, 2> rbb{};
+    ModuleRef builder;
+    ModuleRef extra;
     std::string name;
     std::string description;
     std::string allowed_trx_text;
     std::string min_cdu_text;
-    std::array<int, 3> entry_numbers{}; // minimum FUs, CUs, DUs
-    int tma_flag = 0;
-    int tma_kind = 0;
-    int splitted_flag = 0;
-    std::bitset<kCabinetFlags> allowed_cabinets; // by cabinet type code
-    std::array<RBB_Id, 2> rbb{};
-    int rbb_kind_bits = 0;
-    int yes_flag = 0;
-    int yes_flag2 = 0;
-    ModuleRef builder;
-    ModuleRef extra;
     // The rare texts, every one empty until one is set.
     std::unique_ptr<RareEntryTexts> rare_texts;
 
@@ -156,14 +160,9 @@ using ConfigRegistry = std::array<std::vector<RegistryEntry>, kRegistryTables>;
 // Where each name stands first in its list, per table: the lookups by name answer the first equal
 // entry, as a walk of the list would, without walking lists of thousands of entries for each of the
 // content's hundreds of thousands of rows. Kept by the registration, the one place entries are added.
-struct RegistryNameHash
-{
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-};
-using RegistryNameIndex =
-    std::array<std::unordered_map<std::string, std::size_t, RegistryNameHash, std::equal_to<>>,
-               kRegistryTables>;
+// The names are read back from the entries themselves.
+using RegistryNameIndex = std::array<velk::FirstRowIndex<std::string_view>, kRegistryTables>;
+
 // The properties record of every TRX-configuration code below kTrxPropertyCodes. A code that no
 // configuration was registered with reads as the empty record; only the codes registered hold a
 // record of their own, a third of the range.

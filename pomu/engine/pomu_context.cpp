@@ -94,7 +94,7 @@ void reset_context()
     for (std::vector<RegistryEntry>& list : ctx.registry)
         std::vector<RegistryEntry>().swap(list);
     for (auto& names : ctx.registry_names)
-        std::remove_reference_t<decltype(names)>().swap(names);
+        names.Clear();
     ctx.trx_properties.clear();
     std::vector<PortNameRecord>().swap(ctx.port_names);
     std::vector<CableDefinition>().swap(ctx.cable_definitions);

@@ -173,7 +173,7 @@ std::string dump_state()
                 << e.rbb_kind_bits << ' ' << e.yes_flag << ' ' << e.yes_flag2 << ' ' << Kind(e.builder) << ' '
                 << Kind(e.extra) << " |";
             for (const RBB_Id& id : e.rbb)
-                out << ' ' << id.first_digit << id.second_digit << id.third_digit
+                out << ' ' << int{id.first_digit} << int{id.second_digit} << int{id.third_digit}
                     << static_cast<int>(id.letter);
             out << " |";
             for (std::size_t k = 0; k < e.allowed_cabinets.size(); ++k)

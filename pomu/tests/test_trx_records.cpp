@@ -1307,14 +1307,14 @@ TEST_P(MgStoredResult, EntryHoldsItsPatternsLastValues)
     EXPECT_EQ(entry->rare().rbb_text, stored.rbb_text);
     EXPECT_EQ(entry->rbb_kind_bits, stored.rbb_kinds);
     const RBB_Id& id = entry->rbb[0];
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof text, "RBB %d%d %d%c", id.first_digit, id.second_digit, id.third_digit,
                   id.letter);
     EXPECT_STREQ(text, stored.rbb_id);
     const TrxConfigProperties& properties = *trx_properties_of(entry->code);
-    EXPECT_EQ(properties[TrxConfigProperties::rbb_first], id.first_digit);
-    EXPECT_EQ(properties[TrxConfigProperties::rbb_second], id.second_digit);
-    EXPECT_EQ(properties[TrxConfigProperties::rbb_third], id.third_digit);
+    EXPECT_EQ(properties[TrxConfigProperties::rbb_first], int{id.first_digit});
+    EXPECT_EQ(properties[TrxConfigProperties::rbb_second], int{id.second_digit});
+    EXPECT_EQ(properties[TrxConfigProperties::rbb_third], int{id.third_digit});
     EXPECT_EQ(properties[TrxConfigProperties::rbb_letter], id.letter);
     EXPECT_EQ(entry->rare().ce_text, stored.port_text);
     EXPECT_EQ(entry->yes_flag, stored.yes_flag);

@@ -1,9 +1,11 @@
 #include "platform/core/containers.h"
 #include "platform/core/cstring.h"
 #include "platform/core/file.h"
+#include "platform/core/first_row_index.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <clocale>
 #include <cstdio>
@@ -399,4 +401,40 @@ TEST(CopyFile, CopiesBytesAndModeAndKeepsTheTargetWhenAskedOrWhenTheSourceFails)
     EXPECT_TRUE(CopyFile(source.c_str(), target.c_str(), FALSE));
     EXPECT_EQ(read(target), bytes);
     std::filesystem::remove_all(dir);
+}
+
+// The index answers as a scan of the rows in order would: the first row of a key, however often the
+// key comes again and however the table grew meanwhile, and -1 for a key no row has; keys whose hashes
+// collide are told apart by the rows themselves.
+TEST(FirstRowIndex, AnswersTheFirstRowOfAKeyAsAScanWould)
+{
+    struct Colliding
+    {
+        std::size_t operator()(const std::string& key) const { return key.size() % 3; }
+    };
+    std::vector<std::string> rows;
+    velk::FirstRowIndex<std::string> hashed;
+    velk::FirstRowIndex<std::string, Colliding> colliding;
+    const auto keyOf = [&rows](int row) -> const std::string& { return rows[static_cast<size_t>(row)]; };
+    const auto scan = [&rows](const std::string& key)
+    {
+        const auto at = std::find(rows.begin(), rows.end(), key);
+        return at == rows.end() ? -1 : static_cast<int>(at - rows.begin());
+    };
+    for (int i = 0; i < 700; ++i)
+    {
+        rows.push_back("k" + std::to_string(i * 7 % 250));
+        hashed.Add(i, rows.back(), keyOf);
+        colliding.Add(i, rows.back(), keyOf);
+    }
+    for (const std::string key : {"k0", "k1", "k249", "k42", "k250", "", "k"})
+    {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(hashed.Find(key, keyOf), scan(key));
+        EXPECT_EQ(colliding.Find(key, keyOf), scan(key));
+    }
+    hashed.Clear();
+    EXPECT_EQ(hashed.Find("k0", keyOf), -1);
+    velk::FirstRowIndex<std::string> empty;
+    EXPECT_EQ(empty.Find("k0", keyOf), -1);
 }

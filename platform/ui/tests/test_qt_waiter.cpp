@@ -2,9 +2,11 @@
 #include "platform/core/messages.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_script.h"
+#include "platform/ui/win_app.h"
 #include "ui_test_environment.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -148,6 +150,51 @@ TEST_F(QtWaiter, NestedPumpRunsOtherMessagesAndQuitEndsNestedAndOuterLoops)
     EXPECT_EQ(msg.message, WM_QUIT);
     EXPECT_EQ(msg.wParam, 5u);
     EXPECT_LT(outer, 100);
+}
+
+// What a message's handler lets go of for later (as a destroyed window's widget goes) is gone by the
+// idle after that message in the program's pump: the pump runs outside any Qt event loop, so the
+// waits in GetMessage alone would keep it, and a closed window's backing store, until the next
+// blocking wait.
+TEST_F(QtWaiter, TheProgramsPumpDeletesWhatAHandlerLetGoOfBeforeTheNextIdle)
+{
+    class CIdleApp : public velk::ui::CWinApp
+    {
+    public:
+        std::function<void()> atIdle;
+        BOOL OnIdle(LONG count) override
+        {
+            if (count == 0)
+                atIdle();
+            return FALSE;
+        }
+    };
+    QPointer<QWidget> window = new QWidget;
+    window->show();
+    m_counts.hook = [&](UINT message)
+    {
+        if (message == WM_APP + 1)
+        {
+            window->hide();
+            window->deleteLater();
+        }
+    };
+    int idles = 0;
+    bool goneAtIdle = false;
+    CIdleApp app;
+    app.atIdle = [&]
+    {
+        if (++idles == 1)
+            PostMessage(m_hwnd, WM_APP + 1, 0, 0);
+        else if (idles == 2)
+        {
+            goneAtIdle = window.isNull();
+            PostQuitMessage(0);
+        }
+    };
+    app.Run();
+    EXPECT_TRUE(goneAtIdle);
+    delete window.data();
 }
 
 TEST_F(QtWaiter, DescriptorIsServedInsideTheWaitAndAHangUpGetsOneCallback)
