@@ -151,6 +151,13 @@ int Earlier(int a, int b)
     return a < 0 ? b : b < 0 ? a : std::min(a, b);
 }
 
+// The text of a row that has none of the rare texts; the library's own, not a part of its face.
+const CString& NoText()
+{
+    static const CString none;
+    return none;
+}
+
 } // namespace
 
 // A row as the table keeps it: the GI text and the alternative texts, which the rows of most tables
@@ -167,14 +174,9 @@ struct CConversionTable::StoredRow
     CString text;
     std::unique_ptr<RareTexts> rare;
 
-    static const CString& None()
-    {
-        static const CString none;
-        return none;
-    }
-    const CString& GiText() const { return rare ? rare->giText : None(); }
-    const CString& AltText() const { return rare ? rare->altText : None(); }
-    const CString& AltGiText() const { return rare ? rare->altGiText : None(); }
+    const CString& GiText() const { return rare ? rare->giText : NoText(); }
+    const CString& AltText() const { return rare ? rare->altText : NoText(); }
+    const CString& AltGiText() const { return rare ? rare->altGiText : NoText(); }
     RareTexts& RareToSet()
     {
         if (!rare)
