@@ -73,6 +73,13 @@ const IdentitySetterRow kFreeTextSetter{DBH_UnitIdentity::RU_Information, kKindG
 
 const char kProductionGate[] = "(IsExpected( funcType, instance)) || (IsPrepared( funcType, instance))";
 
+// Whether a unit of this kind holds an 8:0 type element (its 8:0 name and type) in an IDB of this
+// revision: main and sub units, from 8:0 on.
+bool HoldsType8_0(OMS_kolm_struct_rev_type rev, int kind)
+{
+    return rev >= oms_kolm_struct_rev_8_0 && (kind == dbh_MainFunction || kind == dbh_SubFunction);
+}
+
 } // namespace
 
 CDBH_IDB_Element* CDBH_IDB_Obj::ProductElementOf(FuncType unit, BYTE instance, int which,
@@ -144,7 +151,7 @@ void CDBH_IDB_Obj::GetRU_Name8_0(FuncType unit, BYTE instance, char* name)
     if (name != nullptr && velk::InsideSoundFrame() && StateAdmits(dbh_gate_idle_or_reading) &&
         m_cdb != nullptr && m_cdb->KnownStructRev(&known) && listed != dbh_NoFunction)
     {
-        if (known < oms_kolm_struct_rev_8_0 || (listed != dbh_MainFunction && listed != dbh_SubFunction))
+        if (!HoldsType8_0(known, listed))
         {
             name[0] = '\0';
             return;
@@ -165,7 +172,7 @@ void CDBH_IDB_Obj::GetRU_Name8_0(FuncType unit, BYTE instance, char* name)
     const int kind = VELK_FAILED() ? dbh_NoFunction : DBH_GetKindOfFunction(unit);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN();
-    if (rev < oms_kolm_struct_rev_8_0 || (kind != dbh_MainFunction && kind != dbh_SubFunction))
+    if (!HoldsType8_0(rev, kind))
         VELK_RETURN();
     const CDBH_IDB_Element* type = ProductElementOf(unit, instance, peType8_0, true);
     if (type == nullptr)
@@ -183,7 +190,7 @@ void CDBH_IDB_Obj::GetRU_Type8_0(FuncType unit, BYTE instance, BYTE* ru_Type)
     const int kind = VELK_FAILED() ? dbh_NoFunction : DBH_GetKindOfFunction(unit);
     if (VELK_FAILED())
         DBH_FAILURE_RETURN();
-    if (rev < oms_kolm_struct_rev_8_0 || (kind != dbh_MainFunction && kind != dbh_SubFunction))
+    if (!HoldsType8_0(rev, kind))
     {
         *ru_Type = 0;
         VELK_RETURN();
