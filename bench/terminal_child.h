@@ -80,6 +80,7 @@ inline int VelkChild(int argc, char** argv, int fd, AtIdle atIdle)
 {
     velk::program::BeginQuickStart();
     QApplication qt(argc, argv);
+    velk::program::BeginImageFormats();
     velk::ui::InstallUi();
     velk::resources::RegisterVelkResources();
     int code = 1;
@@ -92,7 +93,7 @@ inline int VelkChild(int argc, char** argv, int fd, AtIdle atIdle)
         if (CMainFrame* frame = CMainFrame::Get())
             frame->DestroyWindow();
     }
-    velk::program::AwaitFontConfiguration();
+    velk::program::EndQuickStart();
     velk::ui::RemoveUi();
     return code;
 }

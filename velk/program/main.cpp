@@ -20,6 +20,7 @@ int main(int argc, char** argv)
     sigprocmask(SIG_BLOCK, &stops, nullptr);
     velk::program::BeginQuickStart();
     QApplication qt(argc, argv);
+    velk::program::BeginImageFormats();
     velk::ui::InstallUi();
     velk::resources::RegisterVelkResources();
     int code = 0;
@@ -42,7 +43,7 @@ int main(int argc, char** argv)
         }
         velk::ui::CloseOnSignals(nullptr);
     }
-    velk::program::AwaitFontConfiguration();
+    velk::program::EndQuickStart();
     velk::ui::RemoveUi();
     return code;
 }

@@ -1,5 +1,6 @@
 #include "velk/program/quick_start.h"
 
+#include <QImageReader>
 #include <QThreadPool>
 
 #include <fontconfig/fontconfig.h>
@@ -20,6 +21,12 @@ std::thread& FontReader()
     return reader;
 }
 
+std::thread& ImageFormatReader()
+{
+    static std::thread reader;
+    return reader;
+}
+
 // The reader keeps off the processor the main thread runs on: sharing it, the one took turns with the
 // other and the main thread waited out the reader's whole turn. Where no other processor is allowed,
 // the reader runs wherever the system puts it.
@@ -34,35 +41,57 @@ void KeepOffProcessor(int processor)
         sched_setaffinity(0, sizeof allowed, &allowed);
 }
 
+// Runs `read` on `reader`'s own thread, kept off the caller's processor. Without a thread the window
+// layer does the same work itself where it first needs it.
+template <class Read> void BeginAside(std::thread& reader, Read read)
+{
+    if (reader.joinable())
+        return;
+    try
+    {
+        reader = std::thread(
+            [mainProcessor = sched_getcpu(), read]
+            {
+                KeepOffProcessor(mainProcessor);
+                read();
+            });
+    }
+    catch (const std::system_error&)
+    {
+    }
+}
+
+void Await(std::thread& reader)
+{
+    if (reader.joinable())
+        reader.join();
+}
+
 } // namespace
 
 void BeginQuickStart()
 {
     QThreadPool::globalInstance()->setMaxThreadCount(1);
-    std::thread& reader = FontReader();
-    if (reader.joinable())
-        return;
-    try
-    {
-        // The library keeps the configuration for the process; its own first use finds it loaded.
-        reader = std::thread(
-            [mainProcessor = sched_getcpu()]
-            {
-                KeepOffProcessor(mainProcessor);
-                FcInit();
-            });
-    }
-    catch (const std::system_error&)
-    {
-        // Without a thread the window layer reads the configuration itself, at its first text.
-    }
+    // The library keeps the configuration for the process; its own first use finds it loaded.
+    BeginAside(FontReader(), [] { FcInit(); });
+}
+
+void BeginImageFormats()
+{
+    // Asking for the formats loads every plugin, which the image readers of the process share; the
+    // plugins' objects go to the main thread as they are made.
+    BeginAside(ImageFormatReader(), [] { QImageReader::supportedImageFormats(); });
 }
 
 void AwaitFontConfiguration()
 {
-    std::thread& reader = FontReader();
-    if (reader.joinable())
-        reader.join();
+    Await(FontReader());
+}
+
+void EndQuickStart()
+{
+    Await(FontReader());
+    Await(ImageFormatReader());
 }
 
 } // namespace velk::program
