@@ -233,10 +233,8 @@ BOOL CToolBar::LoadToolBar(UINT id)
         tools->removeAction(action);
         delete action;
     }
-    QImage strip;
-    if (const BinaryResource* bitmap = FindBinaryResource(AfxGetResourceHandle(), ResourceType::kBitmap, id))
-        strip = ResourcePicture(bitmap->data);
-    strip = strip.convertToFormat(QImage::Format_ARGB32);
+    QImage strip = ResourceImage(AfxGetResourceHandle(), ResourceType::kBitmap, id)
+                       .convertToFormat(QImage::Format_ARGB32);
     // The light grey of the pictures is the bar's face: transparent.
     for (int y = 0; y < strip.height(); ++y)
         for (int x = 0; x < strip.width(); ++x)

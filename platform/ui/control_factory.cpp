@@ -267,11 +267,9 @@ QWidget* ControlFactory::MakeWidget(ControlKind kind, DWORD style, LPCSTR text, 
     case ControlKind::kIcon:
     {
         auto* label = new QLabel(parent);
-        if (const BinaryResource* icon =
-                FindBinaryResource(instance, ResourceType::kIcon, ResourceIdOf(text)))
-        {
-            label->setPixmap(QPixmap::fromImage(ResourcePicture(icon->data)));
-        }
+        const QImage icon = ResourceImage(instance, ResourceType::kIcon, ResourceIdOf(text));
+        if (!icon.isNull())
+            label->setPixmap(QPixmap::fromImage(icon));
         return label;
     }
     case ControlKind::kBitmap:

@@ -1860,11 +1860,7 @@ HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name)
     if (!IS_INTRESOURCE(name))
         return nullptr;
     const UINT id = static_cast<UINT>(reinterpret_cast<std::uintptr_t>(name));
-    const velk::ui::BinaryResource* resource =
-        velk::ui::FindBinaryResource(instance, velk::ui::ResourceType::kBitmap, id);
-    if (!resource)
-        return nullptr;
-    const QImage image = velk::ui::ResourcePicture(resource->data);
+    const QImage image = velk::ui::ResourceImage(instance, velk::ui::ResourceType::kBitmap, id);
     if (image.isNull())
         return nullptr;
     velk::ui::CBitmap bitmap;

@@ -33,11 +33,8 @@ HICON LoadImage(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UINT
     if (!IS_INTRESOURCE(name) || (type != IMAGE_ICON && type != IMAGE_BITMAP))
         return nullptr;
     const UINT id = static_cast<UINT>(reinterpret_cast<std::uintptr_t>(name));
-    const velk::ui::BinaryResource* resource = velk::ui::FindBinaryResource(
+    QImage image = velk::ui::ResourceImage(
         instance, type == IMAGE_ICON ? velk::ui::ResourceType::kIcon : velk::ui::ResourceType::kBitmap, id);
-    if (!resource)
-        return nullptr;
-    QImage image = velk::ui::ResourcePicture(resource->data);
     if (image.isNull())
         return nullptr;
     if (cx > 0 && cy > 0 && image.size() != QSize(cx, cy))

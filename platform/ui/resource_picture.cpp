@@ -84,12 +84,17 @@ std::optional<QImage> ReadDirectBitmap(std::span<const unsigned char> data)
 
 } // namespace
 
+QImage PictureInFileForm(const QImage& image)
+{
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
 std::vector<unsigned char> PictureBytes(const QImage& image)
 {
     // Written here rather than by the image writer, which loads every image format plugin of the
     // system to ask whether one of them writes the format, at the first picture of every start.
-    const bool alpha = image.hasAlphaChannel();
-    const QImage pixels = image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const QImage pixels = PictureInFileForm(image);
+    const bool alpha = pixels.format() == QImage::Format_ARGB32;
     const std::uint32_t width = static_cast<std::uint32_t>(pixels.width());
     const std::uint32_t height = static_cast<std::uint32_t>(pixels.height());
     const std::uint32_t headerSize = alpha ? kMaskedHeader : kPlainHeader;

@@ -1,5 +1,7 @@
 #include "platform/ui/resources.h"
 
+#include "platform/ui/internal/resource_picture.h"
+
 #include <QImage>
 
 #include <algorithm>
@@ -18,9 +20,11 @@ struct Entry
 {
     ResourceModule tables;
     HINSTANCE handle;
-    // The pictures made in code that were asked for, by their row in the tables.
+    // The pictures made in code that were asked for, by their row in the tables: the picture as its
+    // bytes hold it, and those bytes once a caller reads them (the windows take the picture itself).
     struct Made
     {
+        QImage image;
         std::vector<unsigned char> bytes;
         BinaryResource row;
     };
@@ -115,27 +119,63 @@ std::span<const DialogTemplate> DialogTemplates(HINSTANCE instance)
     return module ? module->dialogs : std::span<const DialogTemplate>();
 }
 
+namespace
+{
+
+const BinaryResource* RowLocked(const Entry& entry, ResourceType type, UINT id)
+{
+    const std::span<const BinaryResource> binaries = entry.tables.binaries;
+    auto it = std::find_if(binaries.begin(), binaries.end(),
+                           [&](const BinaryResource& b) { return b.type == type && b.id == id; });
+    return it == binaries.end() ? nullptr : &*it;
+}
+
+// A picture made in code, drawn at its first use by either road.
+Entry::Made& DrawnLocked(Entry& entry, const BinaryResource& row)
+{
+    auto [made, added] = entry.made.try_emplace(&row);
+    if (added)
+    {
+        made->second.image = PictureInFileForm(row.picture());
+        made->second.row = {row.type, row.id, {}};
+    }
+    return made->second;
+}
+
+} // namespace
+
 const BinaryResource* FindBinaryResource(HINSTANCE instance, ResourceType type, UINT id)
 {
     Registry& registry = TheRegistry();
     std::lock_guard<std::mutex> lock(registry.mutex);
     Entry* entry = EntryLocked(registry, instance);
-    if (!entry)
-        return nullptr;
-    const std::span<const BinaryResource> binaries = entry->tables.binaries;
-    auto it = std::find_if(binaries.begin(), binaries.end(),
-                           [&](const BinaryResource& b) { return b.type == type && b.id == id; });
-    if (it == binaries.end())
-        return nullptr;
-    if (!it->picture)
-        return &*it;
-    auto [made, added] = entry->made.try_emplace(&*it);
-    if (added)
+    const BinaryResource* row = entry ? RowLocked(*entry, type, id) : nullptr;
+    if (!row || !row->picture)
+        return row;
+    Entry::Made& made = DrawnLocked(*entry, *row);
+    if (made.bytes.empty())
     {
-        made->second.bytes = PictureBytes(it->picture());
-        made->second.row = {it->type, it->id, made->second.bytes};
+        made.bytes = PictureBytes(made.image);
+        made.row.data = made.bytes;
     }
-    return &made->second.row;
+    return &made.row;
+}
+
+QImage ResourceImage(HINSTANCE instance, ResourceType type, UINT id)
+{
+    Registry& registry = TheRegistry();
+    std::span<const unsigned char> data;
+    {
+        std::lock_guard<std::mutex> lock(registry.mutex);
+        Entry* entry = EntryLocked(registry, instance);
+        const BinaryResource* row = entry ? RowLocked(*entry, type, id) : nullptr;
+        if (!row)
+            return QImage();
+        if (row->picture)
+            return DrawnLocked(*entry, *row).image;
+        data = row->data;
+    }
+    return ResourcePicture(data);
 }
 
 const char* PictureFormat(std::span<const unsigned char> data)

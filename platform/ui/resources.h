@@ -86,7 +86,8 @@ struct BinaryResource
     UINT id;
     std::span<const unsigned char> data;
     // A picture made in code, drawn at its first use instead of at start (a picture no window shows
-    // costs nothing): FindBinaryResource then answers its PictureBytes, kept while the module is.
+    // costs nothing): FindBinaryResource then answers its PictureBytes, kept while the module is; the
+    // windows take the picture itself.
     QImage (*picture)() = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "general/user_info.h"
 #include "platform/core/messages.h"
 #include "platform/core/sync.h"
+#include "platform/ui/internal/bar_extension_icons.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_waiter.h"
 #include "platform/ui/resources.h"
@@ -30,6 +31,7 @@ void InstallUi()
 {
     SetCurrentThreadWaiter(std::make_unique<CQtWaiter>());
     InstallMessageBoxPresenter();
+    DeferBarExtensionIcons();
 }
 
 void RemoveUi()

@@ -13,6 +13,7 @@ namespace velk::ui
 // Called on the QApplication's thread once the application exists: installs the Qt waiter for this
 // thread, and the message-box presenter and string resolver (the main program's string table) of
 // the error handler and DisplayUserInfo. RemoveUi undoes all three; call it before the application goes.
+// It also puts the style's proxy in place that reads the bars' extension icons at their first use.
 void InstallUi();
 void RemoveUi();
 // The presenter and resolver alone again (tests that reset error reporting drop them).

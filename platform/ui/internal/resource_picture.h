@@ -1,6 +1,8 @@
 // The picture of a bitmap or icon resource's bytes. Internal to platform/ui.
 #pragma once
 
+#include "platform/ui/resources.h"
+
 #include <QImage>
 
 #include <span>
@@ -14,5 +16,14 @@ namespace velk::ui
 // system to ask which one reads the picture, at the first picture of every start. A null image when
 // the bytes are no picture.
 QImage ResourcePicture(std::span<const unsigned char> data);
+
+// The picture of a bitmap or icon resource, null when there is none. One made in code is the picture
+// itself, drawn once and shared (its pixels are copied only when a user draws on them), with the
+// pixels that its bytes (FindBinaryResource) read back give; any other is read from its bytes.
+QImage ResourceImage(HINSTANCE instance, ResourceType type, UINT id);
+
+// A picture as a bitmap file of PictureBytes holds it: 32 bits a pixel, with alpha where it has
+// transparency.
+QImage PictureInFileForm(const QImage& image);
 
 } // namespace velk::ui

@@ -673,6 +673,69 @@ TEST(ResourcePictureMadeInCode, IsDrawnAtItsFirstLookupOnce)
     UnregisterResources("drawn.dll");
 }
 
+// The windows take a picture made in code as the picture itself, with the pixels that its bytes read
+// back give, in every form it is drawn in; both roads draw it once, and drawing on a bitmap loaded
+// from it leaves the picture as it was.
+TEST(ResourcePictureMadeInCode, GivesThePixelsOfItsBytesToTheWindowsAndKeepsThemUnchanged)
+{
+    static int drawn = 0;
+    static QImage (*const draw)(QImage::Format) = [](QImage::Format format)
+    {
+        ++drawn;
+        QImage picture(4, 3, format);
+        picture.fill(QColor(200, 100, 50));
+        picture.setPixelColor(1, 2, QColor(0, 40, 80, format == QImage::Format_RGB32 ? 255 : 128));
+        picture.setPixelColor(3, 0, QColor(10, 20, 30, format == QImage::Format_RGB32 ? 255 : 0));
+        return picture;
+    };
+    struct Case
+    {
+        ResourceType type;
+        UINT id;
+        QImage::Format expected; // the form the picture is handed over in
+    };
+    const Case cases[] = {
+        {ResourceType::kBitmap, 1, QImage::Format_RGB32},
+        {ResourceType::kIcon, 2, QImage::Format_ARGB32},
+        {ResourceType::kIcon, 3, QImage::Format_ARGB32},
+    };
+    const BinaryResource rows[] = {
+        {ResourceType::kBitmap, 1, {}, [] { return draw(QImage::Format_RGB32); }},
+        {ResourceType::kIcon, 2, {}, [] { return draw(QImage::Format_ARGB32); }},
+        {ResourceType::kIcon, 3, {}, [] { return draw(QImage::Format_ARGB32_Premultiplied); }},
+    };
+    const HINSTANCE module = RegisterResources({"both_roads.dll", {}, {}, rows});
+    for (const Case& c : cases)
+    {
+        drawn = 0;
+        const QImage image = ResourceImage(module, c.type, c.id);
+        EXPECT_EQ(image.format(), c.expected) << c.id;
+        const BinaryResource* bytes = FindBinaryResource(module, c.type, c.id);
+        ASSERT_NE(bytes, nullptr) << c.id;
+        EXPECT_EQ(ResourcePicture(bytes->data), image) << c.id;
+        EXPECT_EQ(ResourceImage(module, c.type, c.id), image) << c.id;
+        EXPECT_EQ(drawn, 1) << c.id;
+    }
+    EXPECT_TRUE(ResourceImage(module, ResourceType::kBitmap, 2).isNull()) << "no bitmap of that id";
+
+    const QImage before = ResourceImage(module, ResourceType::kBitmap, 1);
+    const HBITMAP loaded = ::LoadBitmap(module, MAKEINTRESOURCE(1));
+    CBitmap* bitmap = CBitmap::FromHandle(loaded);
+    ASSERT_NE(bitmap, nullptr);
+    ASSERT_EQ(bitmap->GetImage(), before);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap* old = dc.SelectObject(bitmap);
+    dc.FillSolidRect(0, 0, 4, 3, RGB(0, 255, 0));
+    dc.SelectObject(old);
+    dc.DeleteDC();
+    EXPECT_EQ(bitmap->GetImage().pixelColor(1, 2), QColor(0, 255, 0));
+    EXPECT_TRUE(::DeleteObject(loaded));
+    EXPECT_EQ(ResourceImage(module, ResourceType::kBitmap, 1), before);
+    EXPECT_EQ(ResourceImage(module, ResourceType::kBitmap, 1).pixelColor(1, 2), QColor(0, 40, 80));
+    UnregisterResources("both_roads.dll");
+}
+
 // A plain bitmap file of 32 bits a pixel is read directly, rows bottom up or (a negative height) top
 // down, opaque; pictures in other forms come through the image reader; bytes cut short are not read
 // past their end, and no picture at all gives none.

@@ -11,6 +11,7 @@
 #include "test_support/desktop_opener.h"
 #include "ui_fixture.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDockWidget>
@@ -19,6 +20,10 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QMenuBar>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QToolButton>
 #include <QScrollBar>
 #include <QToolBar>
 
@@ -514,6 +519,71 @@ public:
         return CDialogBar::CalcDynamicLayout(length, mode);
     }
 };
+
+// The bars' extension icons, read at their first use, are the style's own: the same sizes, pictures
+// in every mode and device scale, and drawing, for either direction of the option the bar passes.
+TEST_F(Frames, BarExtensionIconsAreTheStylesOwn)
+{
+    auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(proxy, nullptr);
+    QStyle* own = proxy->baseStyle();
+    QToolBar bar;
+    QStyleOption leftToRight;
+    leftToRight.initFrom(&bar);
+    QStyleOption rightToLeft = leftToRight;
+    rightToLeft.direction = Qt::RightToLeft;
+    struct Case
+    {
+        QStyle::StandardPixmap which;
+        const QStyleOption* option;
+    };
+    const Case cases[] = {
+        {QStyle::SP_ToolBarHorizontalExtensionButton, nullptr},
+        {QStyle::SP_ToolBarHorizontalExtensionButton, &leftToRight},
+        {QStyle::SP_ToolBarHorizontalExtensionButton, &rightToLeft},
+        {QStyle::SP_ToolBarVerticalExtensionButton, &leftToRight},
+    };
+    const auto drawn = [](const QIcon& icon, qreal scale)
+    {
+        QImage picture(48, 48, QImage::Format_ARGB32);
+        picture.setDevicePixelRatio(scale);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        icon.paint(&painter, QRect(0, 0, 20, 24));
+        return picture;
+    };
+    for (const Case& c : cases)
+    {
+        const QIcon deferred = QApplication::style()->standardIcon(c.which, c.option, &bar);
+        const QIcon real = own->standardIcon(c.which, c.option, &bar);
+        const auto label = testing::Message() << c.which << (c.option ? int(c.option->direction) : -1);
+        ASSERT_FALSE(real.isNull()) << label;
+        EXPECT_FALSE(deferred.isNull()) << label;
+        EXPECT_EQ(deferred.availableSizes(), real.availableSizes()) << label;
+        for (const QSize size : {QSize(20, 20), QSize(12, 40), QSize(64, 64)})
+            EXPECT_EQ(deferred.actualSize(size), real.actualSize(size)) << label;
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+        {
+            EXPECT_EQ(deferred.pixmap(QSize(16, 16), mode).toImage(),
+                      real.pixmap(QSize(16, 16), mode).toImage())
+                << label;
+            EXPECT_EQ(deferred.pixmap(QSize(16, 16), 2.0, mode).toImage(),
+                      real.pixmap(QSize(16, 16), 2.0, mode).toImage())
+                << label;
+        }
+        for (const qreal scale : {1.0, 2.0})
+            EXPECT_EQ(drawn(deferred, scale), drawn(real, scale)) << label << " at " << scale;
+    }
+    // The bar's own button shows the style's picture.
+    auto* button = bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(button, nullptr);
+    QStyleOption barOption;
+    barOption.initFrom(button);
+    EXPECT_EQ(button->icon().pixmap(QSize(16, 16)).toImage(),
+              own->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &barOption)
+                  .pixmap(QSize(16, 16))
+                  .toImage());
+}
 
 TEST_F(Frames, DockedDialogBarTakesTheWidthItsDynamicLayoutAnswers)
 {
