@@ -4,9 +4,9 @@
 //   text, and it needs nothing of what starts meanwhile. The window layer's first font then finds it
 //   loaded. The thread keeps off the main thread's processor, so that the two run side by side.
 // - The image format plugins are loaded on a thread of their own once the application object is made:
-//   the first picture read from a file (the menu bar's extension arrow, the tool bars' theme icons) asks
-//   every plugin whether it reads the picture, and loading them is the largest step of that read. The
-//   window layer's first picture then finds them loaded.
+//   the first picture read from a file (the tool bars' theme icons, at the main window's first paint)
+//   asks every plugin whether it reads the picture, and loading them is the largest step of that read.
+//   The window layer's first picture then finds them loaded.
 // - Qt's raster engine hands a fill of many lines to the threads of the global thread pool, a wake-up
 //   of each for every such fill; the terminal's windows are small and the program has no other use
 //   for the pool, so the pool keeps one thread and the fills wake one thread at a time.
